@@ -32,6 +32,8 @@ void BM_RealWaitThreeSeconds(benchmark::State& state)
 }
 BENCHMARK(BM_RealWaitThreeSeconds)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Milliseconds from the probe's start to its first window, or a negative
+// figure when it did not show one in time.
 double timeStart(const QString& mode)
 {
     QProcess p;
@@ -42,21 +44,38 @@ double timeStart(const QString& mode)
     QElapsedTimer t;
     t.start();
     p.start(QStringLiteral(ZOLMERA_STARTUP_PROBE), {mode});
-    p.waitForFinished(30000);
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return -1;
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// From process start to the start screen shown, against a bare Qt window
-// started the same way in the same run: the goal is under 1.5 times.
+// From process start to the game's first window on screen (the slides on a
+// fresh folder, else the start screen), against a bare Qt window started the
+// same way in the same run: the goal is under 1.5 times. A probe that shows
+// no window, crashes or fails gives no figure at all.
 void BM_StartupAgainstBareQt(benchmark::State& state)
 {
     double bare = 0, game = 0;
     int runs = 0;
     for (auto _ : state) {
-        bare += timeStart(QStringLiteral("bare"));
-        game += timeStart(QStringLiteral("game"));
+        const double b = timeStart(QStringLiteral("bare"));
+        const double g = timeStart(QStringLiteral("game"));
+        if (b < 0 || g < 0) {
+            state.SkipWithError(b < 0 ? "the bare Qt probe showed no window within 30 s"
+                                      : "the game showed no window within 30 s");
+            break;
+        }
+        bare += b;
+        game += g;
         ++runs;
     }
+    if (runs == 0)
+        return;
     state.counters["bare_ms"] = bare / runs;
     state.counters["game_ms"] = game / runs;
     state.counters["game_over_bare"] = game / bare;

@@ -35,6 +35,8 @@ int runProgram(int argc, char** argv, const RunHooks& hooks)
     QApplication::setApplicationName(QStringLiteral("Zolmera"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zolmera"));
     Form::setInitialZoom(initialZoom());
+    if (hooks.firstWindowShown)
+        allaPrimaFinestra(app, hooks.firstWindowShown);
 
     RealPlatform real;
     AppContext ctx(real.platform(), QCoreApplication::applicationDirPath());
@@ -48,8 +50,6 @@ int runProgram(int argc, char** argv, const RunHooks& hooks)
     });
     if (ctx.sys.program.ended())
         return 0;
-    if (hooks.startScreenShown)
-        ctx.sys.loop.post([&] { hooks.startScreenShown(*start); });
     return QApplication::exec();
 }
 

@@ -4,11 +4,10 @@
 
 namespace zolmera {
 
-class Form;
-
 struct RunHooks {
-    // Called once the start screen has been shown and the loop is running.
-    std::function<void(Form& startScreen)> startScreenShown;
+    // Called once, as soon as the game's first window is on screen: the
+    // presentation on a first run, else the start screen.
+    std::function<void()> firstWindowShown;
 };
 
 int runProgram(int argc, char** argv, const RunHooks& hooks = {});

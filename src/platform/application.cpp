@@ -9,9 +9,11 @@
 #include <QStyle>
 #include <QTranslator>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zolmera {
 
@@ -103,6 +105,32 @@ void Application::installFontSubstitutes()
     // colour emoji font draws best.
     QFont::insertSubstitutions("Webdings", {"Noto Color Emoji", "DejaVu Sans"});
     QFont::insertSubstitutions("Wingdings 3", symbols);
+}
+
+namespace {
+class PrimaFinestra final : public QObject {
+public:
+    PrimaFinestra(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (f_ && e->type() == QEvent::Expose && o->isWindowType() && static_cast<QWindow*>(o)->isExposed()) {
+            // Cleared before the call: f may run a loop that exposes more.
+            const std::function<void()> f = std::exchange(f_, nullptr);
+            f();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> f_;
+};
+}  // namespace
+
+void allaPrimaFinestra(QGuiApplication& app, std::function<void()> f)
+{
+    app.installEventFilter(new PrimaFinestra(&app, std::move(f)));
 }
 
 }  // namespace zolmera

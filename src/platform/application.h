@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QPalette>
 
+#include <functional>
+
 namespace zolmera {
 
 class Application final : public QApplication {
@@ -22,6 +24,10 @@ public:
     // How much two colours differ in lightness, from 1 (none) to 21.
     static double contrast(const QColor& a, const QColor& b);
 };
+
+// Calls f once, as soon as the first window of the application is on
+// screen (exposed), whichever window that is.
+void allaPrimaFinestra(QGuiApplication& app, std::function<void()> f);
 
 // The least contrast a text keeps against what is behind it.
 inline constexpr double kContrastoLeggibile = 4.5;
