@@ -73,6 +73,12 @@ private slots:
         QTest::newRow("no definition after the cage") << riga("Questo 'KAB…'\tKABOF") << QStringList{forma};
         QTest::newRow("a word of two letters") << riga("Questo 'KAB…' prova 19\tKA") << QStringList{parola};
         QTest::newRow("a word of 16 letters") << riga("Questo 'KAB…' prova 19\tKABOFOOOOOOOOOOO") << QStringList{parola};
+        QTest::newRow("an apostrophe for a final accent") << riga("Questo 'KAB…' prova 19\tKABOFO'")
+                                                          << QStringList{"gabbie.tsv:20: \"KABOFO'\": an apostrophe only between "
+                                                                         "two letters, for an elision; choose a word without a final accent"};
+        QTest::newRow("an apostrophe after a blank") << riga("Questo 'KAB…' prova 19\tKAB 'O")
+                                                     << QStringList{"gabbie.tsv:20: \"KAB 'O\": an apostrophe only between "
+                                                                    "two letters, for an elision; choose a word without a final accent"};
         QTest::newRow("an accented letter") << riga(QStringLiteral("Questo 'KAB…' prova 19\tKABOFÈ")) << QStringList{parola};
         QTest::newRow("a digit") << riga("Questo 'KAB…' prova 19\tKAB5") << QStringList{parola};
         QTest::newRow("the word in small letters") << riga("Questo 'KAB…' prova 19\tkabof") << QStringList{parola};

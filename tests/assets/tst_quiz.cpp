@@ -5,6 +5,8 @@
 #include "platform/text.h"
 #include "records/domande.h"
 
+#include <functional>
+
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -16,15 +18,16 @@ using namespace zolmera::contenuti;
 namespace {
 
 // A table of one topic that keeps every rule: code k, name "Tema k",
-// fifteen questions, the right option moving round the three places.
-QStringList tabellaValida(int k)
+// thirty questions, the right option in place posti(j) of question j, by
+// default moving round the three places.
+QStringList tabellaValida(int k, const std::function<int(int)>& posti = [](int j) { return j % 3; })
 {
     QStringList righe{QStringLiteral("# tema di prova"), QStringLiteral("A\t%1\tTema %1").arg(k)};
-    for (int j = 1; j <= 15; ++j) {
+    for (int j = 1; j <= kMinDomande; ++j) {
         QStringList o{QStringLiteral("Uno %1"), QStringLiteral("Due %1"), QStringLiteral("Tre %1")};
         for (QString& x : o)
             x = x.arg(k * 100 + j);
-        o[j % 3].prepend(u'*');
+        o[posti(j)].prepend(u'*');
         righe << QStringLiteral("D\tDomanda %1 del tema %2?\t").arg(j).arg(k) + o.join(u'\t') + QStringLiteral("\tnota");
     }
     return righe;
@@ -138,7 +141,7 @@ private slots:
         QTest::newRow("code 0") << 7 << 2 << "A\t0\tTema 7" << "07.tsv:2: the code must be a number";
         QTest::newRow("another topic's code") << 7 << 2 << "A\t1\tTema 7" << "07.tsv:2: code 1 is another topic's";
         QTest::newRow("a name of 31 characters") << 7 << 2 << "A\t7\t" + QString(31, u'n') << "07.tsv:2: the name is longer than 30";
-        QTest::newRow("fourteen questions") << 8 << 17 << "-" << "08.tsv: 14 questions, fewer than 15";
+        QTest::newRow("twenty-nine questions") << 8 << 17 << "-" << "08.tsv: 29 questions, fewer than 30";
         QTest::newRow("a row of another kind") << 9 << 6 << "X\tboh" << "09.tsv:6: a question row must be";
         QTest::newRow("no topic row") << 9 << 2 << "-" << "09.tsv:2: the first row must be";
     }
@@ -167,6 +170,37 @@ private slots:
         QVERIFY2(!testi.filter(errore).isEmpty(), qPrintable(testi.join(u'\n')));
     }
 
+    // In every topic each place holds the right answer of at least a quarter
+    // of its questions, so always picking one place cannot pay.
+    void theRightAnswerIsSpreadInEveryTopic_data()
+    {
+        QTest::addColumn<QList<int>>("quante");  // right answers in places 1, 2, 3 of topic 5
+        QTest::addColumn<QString>("errore");     // "" when the tables compile
+        QTest::newRow("a third each") << QList<int>{10, 10, 10} << QString();
+        QTest::newRow("a quarter exactly") << QList<int>{8, 11, 11} << QString();
+        QTest::newRow("one short of a quarter")
+            << QList<int>{7, 12, 11} << "05.tsv: the right answer is option 1 in 7 of 30 questions, fewer than a quarter";
+        QTest::newRow("never last") << QList<int>{15, 15, 0}
+                                    << "05.tsv: the right answer is option 3 in 0 of 30 questions, fewer than a quarter";
+    }
+    void theRightAnswerIsSpreadInEveryTopic()
+    {
+        QFETCH(QList<int>, quante);
+        QFETCH(QString, errore);
+        QTemporaryDir dir;
+        for (int k = 1; k <= 12; ++k) {
+            // Question j's place: the first quante[0] questions in place 1, and so on.
+            auto posto = [&](int j) { return j <= quante[0] ? 0 : j <= quante[0] + quante[1] ? 1 : 2; };
+            scrivi(dir, k, (k == 5 ? tabellaValida(k, posto) : tabellaValida(k)).join(u'\n').toUtf8());
+        }
+        QList<ErroreTabella> errori;
+        compilaArchivi(leggiTutte(dir, 12, errori), errori);
+        QStringList testi;
+        for (const ErroreTabella& e : errori)
+            testi << e.testo();
+        QCOMPARE(testi, errore.isEmpty() ? QStringList() : QStringList{errore});
+    }
+
     // Tables that keep the rules compile to archives the game reads back:
     // numbers 1..M by topic, the answer the marked option in upper case;
     // too few topics and text that is not UTF-8 are refused.
@@ -187,11 +221,11 @@ private slots:
         const ArchiviDomande letti(dir.path());
         QCOMPARE(letti.LeggiArgomenti().size(), 12);
         QCOMPARE(letti.CodiceArgomento(QStringLiteral("Tema 2")), qint16(2));
-        QCOMPARE(letti.NumeroMassimo(2), 16);
-        QCOMPARE(letti.LeggiRisposte(2, 16)->Risposta, QStringLiteral("ÀNCORA"));
-        QCOMPARE(letti.LeggiRisposte(2, 16)->Opzione2, QStringLiteral("àncora"));
+        QCOMPARE(letti.NumeroMassimo(2), 31);
+        QCOMPARE(letti.LeggiRisposte(2, 31)->Risposta, QStringLiteral("ÀNCORA"));
+        QCOMPARE(letti.LeggiRisposte(2, 31)->Opzione2, QStringLiteral("àncora"));
         QCOMPARE(letti.LeggiDomanda(1, 1), std::optional<QString>(QStringLiteral("Domanda 1 del tema 1?")));
-        QCOMPARE(letti.ContaDomande(), 12 * 15 + 1);
+        QCOMPARE(letti.ContaDomande(), 12 * 30 + 1);
 
         errori.clear();
         compilaArchivi(leggiTutte(dir, 11, errori), errori);

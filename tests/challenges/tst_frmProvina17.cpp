@@ -9,9 +9,10 @@ using namespace zolmera::testing;
 namespace {
 constexpr int kRighe = 469;
 
-// The reading of row r played out; the first contestant books, types
+// The reading of row r played out, or of a row of the test's own put in its
+// place (`riga`: definition, word); the first contestant books, types
 // `scritta` and confirms. Whether the board gives him the spin.
-bool rispondi(int r, const QString& scritta)
+bool rispondi(int r, const QString& scritta, const QStringList& riga = {})
 {
     MondoBreve<frmProvina17> w;
     w.touch("sounds1/domanda17.wav", onda(1));
@@ -19,6 +20,10 @@ bool rispondi(int r, const QString& scritta)
     frmProvina17& p = w.carica();
     if (p.r != r)
         qFatal("row %d not drawn", r);
+    if (!riga.isEmpty()) {
+        p.txtDomanda.setText(riga[0]);
+        w.M().strRispostaEsatta = riga[1];
+    }
     w.leggiERispondi(p, 10, {w.tasti(scritta)});
     if (w.R->txtRisposta.text() != scritta)
         qFatal("the answer box holds \"%s\"", qPrintable(w.R->txtRisposta.text()));
@@ -30,34 +35,36 @@ class TestGabbie : public QObject {
     Q_OBJECT
 private slots:
     // The board takes the word in any case and with blanks around it, but
-    // with the table's own blanks and apostrophes: an accent typed for the
-    // apostrophe, a blank doubled or left out, a near word are all wrong.
+    // with the stored blanks and apostrophes: a blank doubled or left out, an
+    // apostrophe dropped or typographic, a near word are all wrong.
     void theTypedWordIsJudgedAsTheBoardCompares_data()
     {
         QTest::addColumn<int>("r");
+        QTest::addColumn<QStringList>("riga");   // empty: the table's row r
         QTest::addColumn<QString>("scritta");
         QTest::addColumn<bool>("giusta");
-        QTest::newRow("the first row") << 1 << "capra" << true;
-        QTest::newRow("the last row") << kRighe << "casello" << true;
-        QTest::newRow("blanks around") << 12 << "  Capodoglio " << true;
-        QTest::newRow("a near word") << 7 << "cappuccio" << false;
-        QTest::newRow("the plural") << 7 << "cappuccini" << false;
-        QTest::newRow("two words") << 35 << "mar rosso" << true;
-        QTest::newRow("two words, the blank doubled") << 35 << "mar  rosso" << false;
-        QTest::newRow("two words run together") << 35 << "marrosso" << false;
-        QTest::newRow("three words") << 156 << "Torre del Greco" << true;
-        QTest::newRow("the apostrophe for the accent") << 36 << "martedi'" << true;
-        QTest::newRow("the accent itself") << 36 << QStringLiteral("martedì") << false;
-        QTest::newRow("no accent at all") << 36 << "martedi" << false;
-        QTest::newRow("a town with the apostrophe") << 420 << "forli'" << true;
-        QTest::newRow("a country with the accent") << 129 << QStringLiteral("perù") << false;
+        const QStringList elisione{QStringLiteral("Questa '…BA' sorge prima del sole"), QStringLiteral("L'ALBA")};
+        QTest::newRow("the first row") << 1 << QStringList() << "capra" << true;
+        QTest::newRow("the last row") << kRighe << QStringList() << "casello" << true;
+        QTest::newRow("blanks around") << 12 << QStringList() << "  Capodoglio " << true;
+        QTest::newRow("a near word") << 7 << QStringList() << "cappuccio" << false;
+        QTest::newRow("the plural") << 7 << QStringList() << "cappuccini" << false;
+        QTest::newRow("two words") << 35 << QStringList() << "mar rosso" << true;
+        QTest::newRow("two words, the blank doubled") << 35 << QStringList() << "mar  rosso" << false;
+        QTest::newRow("two words run together") << 35 << QStringList() << "marrosso" << false;
+        QTest::newRow("three words") << 156 << QStringList() << "Torre del Greco" << true;
+        QTest::newRow("an elision") << 1 << elisione << "l'alba" << true;
+        QTest::newRow("the elision dropped") << 1 << elisione << "lalba" << false;
+        QTest::newRow("a blank for the apostrophe") << 1 << elisione << "l alba" << false;
+        QTest::newRow("a typographic apostrophe") << 1 << elisione << QStringLiteral("l\u2019alba") << false;
     }
     void theTypedWordIsJudgedAsTheBoardCompares()
     {
         QFETCH(int, r);
+        QFETCH(QStringList, riga);
         QFETCH(QString, scritta);
         QFETCH(bool, giusta);
-        QCOMPARE(rispondi(r, scritta), giusta);
+        QCOMPARE(rispondi(r, scritta, riga), giusta);
     }
 
     // From the board's step button to a lit spin button: the window drawn at

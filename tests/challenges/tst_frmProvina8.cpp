@@ -48,7 +48,7 @@ private slots:
             for (int i = 0; i <= 2; ++i)
                 w.R->txtOpzione[i].setText(QStringLiteral("resto"));
         });
-        frmProvina8& p = w.caricaRiga(13);
+        frmProvina8& p = w.caricaRiga(15);
         QCOMPARE(w.opzioni(), (QStringList{QString(), QString(), QString()}));
         QCOMPARE(w.M().strRispostaEsatta, QStringLiteral("BELLA CIAO"));
         QString scritta, dopoIlClic;
@@ -70,13 +70,13 @@ private slots:
         QTest::addColumn<int>("r");
         QTest::addColumn<QString>("scritta");
         QTest::addColumn<bool>("giusta");
-        QTest::newRow("small letters") << 14 << "fratelli d'italia" << true;
-        QTest::newRow("blanks around") << 14 << "  Fratelli d'Italia " << true;
-        QTest::newRow("a typographic apostrophe") << 14 << QStringLiteral("fratelli d\u2019italia") << false;
-        QTest::newRow("two blanks inside") << 14 << "fratelli  d'italia" << false;
-        QTest::newRow("no apostrophe") << 14 << "fratelli d italia" << false;
-        QTest::newRow("an accent, in a row with choices") << 37 << QStringLiteral("la donna è mobile") << true;
-        QTest::newRow("an apostrophe for the accent") << 37 << "la donna e' mobile" << false;
+        QTest::newRow("small letters") << 16 << "fratelli d'italia" << true;
+        QTest::newRow("blanks around") << 16 << "  Fratelli d'Italia " << true;
+        QTest::newRow("a typographic apostrophe") << 16 << QStringLiteral("fratelli d\u2019italia") << false;
+        QTest::newRow("two blanks inside") << 16 << "fratelli  d'italia" << false;
+        QTest::newRow("no apostrophe") << 16 << "fratelli d italia" << false;
+        QTest::newRow("an accent") << 42 << QStringLiteral("la donna è mobile") << true;
+        QTest::newRow("an apostrophe for the accent") << 42 << "la donna e' mobile" << false;
     }
     void aTypedTitleIsJudgedAsStored()
     {
@@ -97,7 +97,7 @@ private slots:
         Motivi w;
         // The short challenge drawn: IL MOTIVO MISTERIOSO; its passage: "Tu scendi dalle stelle".
         const bool acceso = w.dalPassoAlGiro(
-            {.k = 8, .r = 24, .n = 80, .risposta = w.tasti(QStringLiteral("tu scendi dalle stelle")), .alVia = [](frmProvina8& p) {
+            {.k = 8, .r = 29, .n = 80, .risposta = w.tasti(QStringLiteral("tu scendi dalle stelle")), .alVia = [](frmProvina8& p) {
                  QCOMPARE(p.lblTitolo.caption(), QStringLiteral("IL MOTIVO MISTERIOSO"));
                  QVERIFY(!p.txtDomanda.visible());
                  QVERIFY(p.txtDomanda.text().startsWith(QStringLiteral("A te, che sei del mondo il Creatore")));

@@ -73,6 +73,7 @@ Archivi compilaArchivi(const QList<Tabella>& tabelle, QList<ErroreTabella>& erro
         a.argomenti << RecArgomento{qint16(codice), nome};
 
         int m = 0;
+        int posti[3] = {0, 0, 0};
         for (qsizetype i = 1; i < t.righe.size(); ++i) {
             const RigaTabella& r = t.righe[i];
             if (r.campi.value(0) != QLatin1String("D") || r.campi.size() < 5 || r.campi.size() > 6) {
@@ -91,6 +92,7 @@ Archivi compilaArchivi(const QList<Tabella>& tabelle, QList<ErroreTabella>& erro
                 if (o.startsWith(QLatin1Char('*'))) {
                     o.remove(0, 1);
                     ++segnate;
+                    ++posti[k];
                     ris.Risposta = forma(o);
                 }
                 *opzioni[k] = o;
@@ -120,6 +122,12 @@ Archivi compilaArchivi(const QList<Tabella>& tabelle, QList<ErroreTabella>& erro
         }
         if (m < kMinDomande)
             errore(0, QStringLiteral("%1 questions, fewer than %2").arg(m).arg(kMinDomande));
+        // A player who always picks the same place must not do better than
+        // chance by much in any topic.
+        for (int k = 0; k < 3; ++k)
+            if (m > 0 && posti[k] * 4 < m)
+                errore(0, QStringLiteral("the right answer is option %1 in %2 of %3 questions, fewer than a quarter")
+                              .arg(k + 1).arg(posti[k]).arg(m));
     }
     if (a.argomenti.size() < kMinArgomenti || a.argomenti.size() > kMaxArgomenti)
         errori << ErroreTabella{QStringLiteral("content/archivi"), 0,

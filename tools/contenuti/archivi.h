@@ -18,7 +18,8 @@ struct Archivi {
 
 // The limits the archives' readers and the board's boxes set.
 inline constexpr int kMinArgomenti = 12;
-inline constexpr int kMinDomande = 15;
+// A season asks a topic's questions many times over: fewer would repeat.
+inline constexpr int kMinDomande = 30;
 inline constexpr int kMaxNome = 30;        // follows "Domanda n: " in the heading
 inline constexpr int kMaxDomanda = 122;    // bytes: the question record's slot
 inline constexpr int kMaxRisposte = 116;   // bytes of the four texts together

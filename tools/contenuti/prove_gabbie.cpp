@@ -68,6 +68,16 @@ void controllaGabbie(const Tabella& t, QList<ErroreTabella>& errori)
             errore(r.linea, QStringLiteral("the answer must be 3 to 15 capital letters, blanks or apostrophes"));
             continue;
         }
+        // An apostrophe stands for an elided vowel, between two letters the
+        // cage shows; one written for a final accent (SALO') cannot be
+        // guessed, and a player typing the accent is judged wrong.
+        static const QRegularExpression apostrofo(QStringLiteral("'(?![A-Z])|(?<![A-Z])'"));
+        if (apostrofo.match(risposta).hasMatch()) {
+            errore(r.linea, QStringLiteral("\"%1\": an apostrophe only between two letters, for an elision; "
+                                           "choose a word without a final accent")
+                                .arg(risposta));
+            continue;
+        }
         const bool inizio = !m.captured(3).isEmpty();
         const QString lettere = inizio ? m.captured(3) : m.captured(4);
         if (inizio ? !risposta.startsWith(lettere) : !risposta.endsWith(lettere))
