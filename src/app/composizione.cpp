@@ -45,6 +45,7 @@
 #include "competitions/frmPunteggi.h"
 #include "competitions/frmStagione.h"
 #include "competitions/frmVisualizza.h"
+#include "records/creazione.h"
 #include "shell/frmAbout.h"
 #include "shell/frmAvvio.h"
 #include "shell/frmComandiGioco.h"
@@ -142,6 +143,10 @@ CatalogoProve catalogo()
 
 void componi(AppContext& ctx)
 {
+    // Before any screen reads a competition: a write the last run did not
+    // finish is finished or undone.
+    if (!recuperaScrittura(percorsoGiornale(ctx.programDir())))
+        qWarning("an interrupted write of the competition files could not be put right; it is tried again at the next start");
     impostaRotte(ctx.rotte);
     ctx.catalogo = catalogo();
 }

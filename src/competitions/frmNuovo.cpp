@@ -201,7 +201,7 @@ bool frmNuovo::creaStagione()
     const QString montepremiPath = percorsoCompagno(*scelto, QStringLiteral(".m03"));
     QString errore;
     if (!scriviFileInsieme({{*scelto, seggi}, {classificaPath, classifica}, {montepremiPath, {montepremi.codifica()}}},
-                           &errore, ctx.sys.fileFaults)) {
+                           percorsoGiornale(ctx.programDir()), &errore, ctx.sys.fileFaults)) {
         segnalaErrore(errore);
         return false;
     }
@@ -229,7 +229,7 @@ bool frmNuovo::creaCampionato()
     const QString montepremiPath = percorsoCompagno(*scelto, QStringLiteral(".m02"));
     QString errore;
     if (!scriviFileInsieme({{*scelto, giocatori}, {giornatePath, giornate}, {montepremiPath, {montepremi.codifica()}}},
-                           &errore, ctx.sys.fileFaults)) {
+                           percorsoGiornale(ctx.programDir()), &errore, ctx.sys.fileFaults)) {
         segnalaErrore(errore);
         return false;
     }

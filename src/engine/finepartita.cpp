@@ -150,7 +150,7 @@ bool FinePartita::AggiornaArchivi()
     QString errore;
     if (!b.illeggibili.isEmpty())
         errore = QStringLiteral("il file %1 non si può leggere").arg(b.illeggibili.join(QStringLiteral(", ")));
-    if (!errore.isEmpty() || !scriviFileInsieme(b.files, &errore, ctx.sys.fileFaults)) {
+    if (!errore.isEmpty() || !scriviFileInsieme(b.files, percorsoGiornale(ctx.programDir()), &errore, ctx.sys.fileFaults)) {
         ctx.sys.messages.msgBox(QStringLiteral("Impossibile registrare la partita (%1). Nessun risultato è stato "
                                                "salvato: riprova con \"Salva risultati\".")
                                     .arg(errore),

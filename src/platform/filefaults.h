@@ -9,12 +9,15 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace zolmera {
 
 enum class FileStep {
     Open,     // opening the file to write it (or a new file beside it)
     Write,    // writing and flushing its bytes
     Rename,   // moving a file into place: `path` is where it goes
+    Remove,   // removing a file no longer needed
 };
 
 class FileFaults {
@@ -45,6 +48,8 @@ public:
     }
     QString refusal(FileStep step, const QString& path) override
     {
+        if (onStep)
+            onStep(step, path);
         reached.append({step, path, {}});
         for (qsizetype i = 0; i < armed.size(); ++i) {
             if (armed.at(i).step == step && QDir::cleanPath(armed.at(i).path) == QDir::cleanPath(path)) {
@@ -56,6 +61,8 @@ public:
         return {};
     }
 
+    // Told of every step before it is decided: a test can stop the program there.
+    std::function<void(FileStep, const QString&)> onStep;
     QList<Fault> armed;     // not reached yet
     QList<Fault> refused;   // what was refused, in order
     QList<Fault> reached;   // every step asked about, in order

@@ -1,6 +1,6 @@
 #pragma once
-// Writing the files of a new competition all together: either every file is
-// in place, or none is.
+// Writing the files of a competition all together: either every file is in
+// place, or none is, even when the program dies in the middle of it.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -14,9 +14,21 @@ struct FileNuovo {
     QList<QByteArray> record;   // slot 1 upwards
 };
 
+// The journal of the set being written, in the program's folder: while it is
+// there, a set was interrupted, and the next start puts it right.
+QString percorsoGiornale(const QString& cartellaProgramma);
+
 // False, with a reason, when any file could not be written; then no file of
 // the list is left behind, and files that were there before are untouched.
-// Each step is first put to the platform's file faults.
-bool scriviFileInsieme(const QList<FileNuovo>& files, QString* errore, FileFaults& guasti);
+// The set is named in the journal before anything is moved, so a crash at
+// any instant leaves what recuperaScrittura() turns into the files as they
+// were or as they were meant to be. Each step is first put to the
+// platform's file faults.
+bool scriviFileInsieme(const QList<FileNuovo>& files, const QString& giornale, QString* errore, FileFaults& guasti);
+
+// Finishes or undoes the set an interrupted write left, by its journal, and
+// clears what it left beside the files; nothing to do without a journal.
+// False when a step failed: the journal stays for the next try.
+bool recuperaScrittura(const QString& giornale);
 
 }  // namespace zolmera

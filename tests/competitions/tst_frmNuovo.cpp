@@ -2,6 +2,7 @@
 // routes out of it.
 #include "competitions/frmNuovo.h"
 #include "records/archivi.h"
+#include "records/creazione.h"
 #include "records/voci.h"
 #include "platform/filefaults.h"
 #include "platform/recordfile.h"
@@ -293,6 +294,89 @@ private slots:
         QCOMPARE(w.salvati(), (QStringList{"Estate.003", "Estate.d03", "Estate.m03"}));
         QCOMPARE(leggi(w.path("saved1/Estate.m03")), slot(le16(0) + le16(30) + le32(1000)));
         QCOMPARE(w.M().strFileStagione, w.path("saved1/Estate.003"));
+    }
+
+    // A creation killed at any step of its write, then the program started
+    // again: the folder is as it was (an old season of that name whole) or
+    // holds the new season's three files as created, and nothing else.
+    void aCreationKilledAtAnyStepLeavesTheOldFilesOrTheNewOnes_data()
+    {
+        QTest::addColumn<bool>("precedente");
+        QTest::newRow("a new name") << false;
+        QTest::newRow("over an old season of that name") << true;
+    }
+    void aCreationKilledAtAnyStepLeavesTheOldFilesOrTheNewOnes()
+    {
+        QFETCH(bool, precedente);
+        QMap<QString, QByteArray> prima, dopo;
+        QList<QMap<QString, QByteArray>> ripresi;
+        for (int n = 1;; ++n) {
+            QVERIFY2(n < 100, "the creation never ended");
+            NuovoWorld w;
+            if (precedente) {
+                w.touch("saved1/Estate.003", "vecchia stagione");
+                w.touch("saved1/Estate.m03", "vecchio montepremi");
+            }
+            frmNuovo& nu = w.apri();
+            w.click(nu.optTipo[2]);
+            w.nomi(nu, {"Anna", "Bruno"});
+            w.fakes.fileDialogs.setNextFileName(w.path("saved1/Estate.003"));
+            prima = istantanea(w.dir.path());
+            const bool morto = mortoAlPasso(n, w.fakes.fileFaults, [&] { w.click(nu.cmdCrea); });
+            // What the start does before any screen reads a file.
+            QVERIFY(recuperaScrittura(percorsoGiornale(w.dir.path())));
+            if (!morto) {
+                dopo = istantanea(w.dir.path());
+                break;
+            }
+            ripresi << istantanea(w.dir.path());
+        }
+        QCOMPARE(QStringList(dopo.keys()).filter(QStringLiteral("saved1/")),
+                 (QStringList{"saved1/Estate.003", "saved1/Estate.d03", "saved1/Estate.m03"}));
+        bool comePrima = false, comeDopo = false;
+        for (int i = 0; i < ripresi.size(); ++i) {
+            QVERIFY2(ripresi[i] == prima || ripresi[i] == dopo,
+                     qPrintable(QStringLiteral("killed before step %1, unlike before in: %2; unlike after in: %3")
+                                .arg(i + 1)
+                                .arg(differenze(ripresi[i], prima).join(u' '), differenze(ripresi[i], dopo).join(u' '))));
+            (ripresi[i] == prima ? comePrima : comeDopo) = true;
+        }
+        QVERIFY(comePrima && comeDopo);
+    }
+
+    // The program's start puts right what a killed write left, before any
+    // screen reads the files: here the new files were whole and the journal
+    // said so, and the program died before moving them into place.
+    void theStartFinishesAWriteThatWasKilled()
+    {
+        const QByteArray nuovo = slot("nuova");
+        auto scrivi = [&](const QString& d, FakeFileFaults& guasti) {
+            scriviFileInsieme({{d + "/saved1/Estate.003", {nuovo}}, {d + "/saved1/Estate.m03", {nuovo}}},
+                              percorsoGiornale(d), nullptr, guasti);
+        };
+        auto vecchia = [](const QString& d) {
+            QDir().mkpath(d + "/saved1");
+            QFile f(d + "/saved1/Estate.003");
+            if (f.open(QIODevice::WriteOnly))
+                f.write("vecchia stagione");
+        };
+        TestWorld w([&](const QString& d) {
+            vecchia(d);
+            // The first move of a file into place, found by a write that ran.
+            vecchia(d + "/prova");
+            FakeFileFaults prova;
+            scrivi(d + "/prova", prova);
+            int n = 0;
+            while (prova.reached[n].step != FileStep::Rename || prova.reached[n].path.endsWith(".giornale"))
+                ++n;
+            FakeFileFaults guasti;
+            QVERIFY(mortoAlPasso(n + 1, guasti, [&] { scrivi(d, guasti); }));
+            QVERIFY(QFileInfo::exists(percorsoGiornale(d)));
+            QDir(d + "/prova").removeRecursively();
+        });
+        QCOMPARE(leggi(w.path("saved1/Estate.003")), nuovo);
+        QCOMPARE(leggi(w.path("saved1/Estate.m03")), nuovo);
+        QCOMPARE(QStringList(istantanea(w.dir.path()).keys()), (QStringList{"saved1/Estate.003", "saved1/Estate.m03"}));
     }
 
     // The files hold one byte of Windows-1252 a character: "€" is one of them

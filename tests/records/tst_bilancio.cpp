@@ -4,7 +4,9 @@
 #include "platform/recordfile.h"
 #include "records/bilancio.h"
 #include "testkit/bytes.h"
+#include "testkit/world.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -291,7 +293,67 @@ private slots:
         QCOMPARE(c.dopo(b, "score").size(), 19 * 128);
         QString errore;
         FakeFileFaults guasti;
-        QVERIFY2(scriviFileInsieme(b.files, &errore, guasti), qPrintable(errore));
+        QVERIFY2(scriviFileInsieme(b.files, percorsoGiornale(c.dir.path()), &errore, guasti), qPrintable(errore));
+    }
+
+    // A program killed at any step of an end step's write (a file written,
+    // the journal written, a file moved aside or into place, the leftovers
+    // removed), then started again: the files are exactly as before the
+    // write or exactly as after it, with nothing left beside them.
+    void aWriteKilledAtAnyStepLeavesTheFilesAsBeforeOrAsAfter_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("a single match") << 1;
+        QTest::newRow("a tournament's match") << 2;
+        QTest::newRow("a season's match") << 3;
+    }
+    void aWriteKilledAtAnyStepLeavesTheFilesAsBeforeOrAsAfter()
+    {
+        QFETCH(int, tipo);
+        Cartella c;
+        c.scrivi("m", {::montepremi(5, 30, 1500)});
+        c.scrivi("score", punteggiSegnaposto());
+        c.scrivi("t.002", {giocatore("CARLA", 4, "SC", 900), giocatore("ANNA", 2, "-S", 800),
+                           giocatore("BRUNO", 1, "C-", 100), giocatore("DARIO", 0, "--", 0)});
+        c.scrivi("t.d02", {giornata("ANNA", "BRUNO", "da disputare", "CARLA", "DARIO", "da disputare")});
+        c.scrivi("s.003", {seggio("ANNA", "CC", 900), seggio("BRUNO", "", 0)});
+        c.scrivi("s.d03", punteggiSegnaposto().mid(0, 6));
+        const Bilancio b = calcolaBilancio(partita(c, tipo, 1, 0, 0, 1500));
+        const QString giornale = percorsoGiornale(c.dir.path());
+        const QMap<QString, QByteArray> prima = istantanea(c.dir.path());
+        auto daCapo = [&] {
+            QDir(c.dir.path()).removeRecursively();
+            QDir().mkpath(c.dir.path());
+            for (auto it = prima.cbegin(); it != prima.cend(); ++it)
+                c.scrivi(it.key(), {it.value()});
+        };
+
+        QList<QMap<QString, QByteArray>> ripresi;   // after each death and the start that followed
+        QMap<QString, QByteArray> dopo;
+        for (int n = 1;; ++n) {
+            QVERIFY2(n < 100, "the write never ended");
+            daCapo();
+            FakeFileFaults guasti;
+            const bool morto = mortoAlPasso(n, guasti, [&] { scriviFileInsieme(b.files, giornale, nullptr, guasti); });
+            QVERIFY(recuperaScrittura(giornale));
+            if (!morto) {
+                dopo = istantanea(c.dir.path());
+                break;
+            }
+            ripresi << istantanea(c.dir.path());
+        }
+        QVERIFY(dopo != prima);
+        int comePrima = 0, comeDopo = 0;
+        for (int i = 0; i < ripresi.size(); ++i) {
+            QVERIFY2(ripresi[i] == prima || ripresi[i] == dopo,
+                     qPrintable(QStringLiteral("killed before step %1, unlike before in: %2; unlike after in: %3")
+                                .arg(i + 1)
+                                .arg(differenze(ripresi[i], prima).join(u' '), differenze(ripresi[i], dopo).join(u' '))));
+            ++(ripresi[i] == prima ? comePrima : comeDopo);
+        }
+        // Both ways were taken: the write is undone until its new files are
+        // whole, and finished from there on.
+        QVERIFY(comePrima > 0 && comeDopo > 0);
     }
 };
 

@@ -3,12 +3,16 @@
 #include "app/composizione.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zolmera::testing {
 
@@ -30,6 +34,13 @@ void quietOffscreenWarnings()
 
 TestWorld::TestWorld()
 {
+    ctx = std::make_unique<AppContext>(fakes.platform(), dir.path());
+    componi(*ctx);
+}
+
+TestWorld::TestWorld(const std::function<void(const QString&)>& primaDellAvvio)
+{
+    primaDellAvvio(dir.path());
     ctx = std::make_unique<AppContext>(fakes.platform(), dir.path());
     componi(*ctx);
 }
@@ -189,6 +200,51 @@ bool showsWhole(Control& box)
     const bool fine = riga->cursorPositionAt(QPoint(riga->width() - 1, y)) == riga->text().size();
     riga->setCursorPosition(caret);
     return inizio && fine;
+}
+
+QMap<QString, QByteArray> istantanea(const QString& cartella)
+{
+    QMap<QString, QByteArray> out;
+    const QDir radice(cartella);
+    QDirIterator it(cartella, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        out.insert(radice.relativeFilePath(f.fileName()), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?"));
+    }
+    return out;
+}
+
+QStringList differenze(const QMap<QString, QByteArray>& a, const QMap<QString, QByteArray>& b)
+{
+    QStringList out;
+    for (auto it = a.cbegin(); it != a.cend(); ++it)
+        if (!b.contains(it.key()) || b.value(it.key()) != it.value())
+            out << it.key();
+    for (auto it = b.cbegin(); it != b.cend(); ++it)
+        if (!a.contains(it.key()))
+            out << it.key();
+    return out;
+}
+
+bool mortoAlPasso(int n, FakeFileFaults& guasti, const std::function<void()>& scrivi)
+{
+    constexpr int kMorto = 3, kFinito = 4;
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        int passo = 0;
+        guasti.onStep = [&passo, n](FileStep, const QString&) {
+            if (++passo == n)
+                ::_exit(kMorto);
+        };
+        scrivi();
+        ::_exit(kFinito);
+    }
+    int stato = 0;
+    if (figlio < 0 || ::waitpid(figlio, &stato, 0) != figlio || !WIFEXITED(stato))
+        qFatal("the writing child did not run or did not end by itself");
+    if (WEXITSTATUS(stato) != kMorto && WEXITSTATUS(stato) != kFinito)
+        qFatal("the writing child ended with %d", WEXITSTATUS(stato));
+    return WEXITSTATUS(stato) == kMorto;
 }
 
 }  // namespace zolmera::testing

@@ -6,9 +6,11 @@
 #include "platform/fake_platform.h"
 #include "state/context.h"
 
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace zolmera::testing {
@@ -16,6 +18,9 @@ namespace zolmera::testing {
 class TestWorld {
 public:
     TestWorld();
+    // A world whose program folder is first filled by `primaDellAvvio`, as a
+    // folder the program is started over.
+    explicit TestWorld(const std::function<void(const QString& cartella)>& primaDellAvvio);
     ~TestWorld();
 
     FakePlatform fakes;
@@ -87,6 +92,16 @@ void quietOffscreenWarnings();
 // out: with the caret at the end the first character is still at the left
 // edge, and with the caret at the start the right edge is past the last.
 bool showsWhole(Control& box);
+
+// Every file under `cartella`, by its path there, with its bytes.
+QMap<QString, QByteArray> istantanea(const QString& cartella);
+// The paths where two of them differ: a file missing, extra or changed.
+QStringList differenze(const QMap<QString, QByteArray>& a, const QMap<QString, QByteArray>& b);
+
+// Runs `scrivi` in a child process that dies, as if killed, just before the
+// n-th step (from 1) its file faults are asked about; its files stay as it
+// leaves them. True when it died there, false when it finished first.
+bool mortoAlPasso(int n, FakeFileFaults& guasti, const std::function<void()>& scrivi);
 
 }  // namespace zolmera::testing
 
