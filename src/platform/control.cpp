@@ -27,6 +27,10 @@ Control::Control(Container& parent, const QString& name, QWidget* widget)
     watch(widget_);
     form_.addControl(this);
     applyFont(form_.pixelsPerTwip() * kTwipsPerPixel);
+    // Every control gets its place from move(); shown unsized, Qt would
+    // first fit it to its contents, measuring its text before the window
+    // has ever been drawn.
+    widget_->setAttribute(Qt::WA_Resized);
     widget_->show();
 }
 

@@ -71,15 +71,19 @@ void frmMenu::Form_Load()
     M.strParlato = valoreInterruttore(rec_.Parlato);
     M.strEffetti = valoreInterruttore(rec_.Effetti);
 
+    M.strSigla = valoreSiNo(rec_.Sigla);
+    const bool sigla = M.strSigla != QLatin1String("No");
     const QString cifra = cifraEdizione(rec_.ModGioco);
     if (!cifra.isEmpty()) {
         M.strModGioco = rec_.ModGioco;
         M.strNumModGioco = cifra;
-        caricaImmagine();
+        // Behind the slides the picture would only hold up the first one:
+        // the screen loads it again anyway when it comes back.
+        if (!sigla)
+            caricaImmagine();
     }
 
-    M.strSigla = valoreSiNo(rec_.Sigla);
-    if (M.strSigla != QLatin1String("No")) {
+    if (sigla) {
         hide();
         ctx.rotte.mostra(Schermo::Presentazione);
     }

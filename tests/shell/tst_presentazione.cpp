@@ -24,6 +24,7 @@ struct AvvioWorld : TestWorld {
             if (n != mancante)
                 touch(QStringLiteral("intro1/diapositiva%1.jpg").arg(n, 2, 10, QLatin1Char('0')), "x");
         touch("sounds1/zolmer.wav", onda(80));
+        touch("images1/startmenu.jpg", "x");
         RecImpostazioni rec = impostazioniPredefinite();
         rec.Musica = musica;
         touch(QString::fromLatin1(kFileImpostazioni), codificaImpostazioni(rec));
@@ -64,6 +65,9 @@ private slots:
         AvvioWorld w(musica);
         QVERIFY(w.avvio() && w.avvio()->visible());
         QVERIFY(!w.menu().visible());
+        // The start screen's picture waits for the screen: it would only
+        // hold the first slide up.
+        QVERIFY(!w.fakes.pictures.requested.contains(w.path("images1/startmenu.jpg")));
         QCOMPARE(w.diapositiva(), 1);
         QCOMPARE(w.musica(), musica == QLatin1String("Si") ? QStringList{"zolmer.wav"} : QStringList{});
         const std::pair<double, int> tappe[] = {{3.4, 1}, {0.2, 2}, {3.5 * 8, 10}, {3.5 * 10, 20}};
@@ -75,6 +79,7 @@ private slots:
         QVERIFY(!w.avvio());
         QVERIFY(w.menu().visible());
         QCOMPARE(w.ctx->screens.active(), &w.menu());
+        QVERIFY(!w.menu().Image1.picture().isNull());
         QVERIFY(w.fakes.audio.events.isEmpty() || w.fakes.audio.events.last().file.isEmpty());
     }
 
