@@ -28,6 +28,7 @@ install_packages() {
 build_tree() {
     local dir="$1" type="$2"
     shift 2
-    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
+    # A tree built from clean by these commands gains from the unity build.
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DZOLMERA_UNITY=ON "$@"
     cmake --build "$dir" -j "$JOBS"
 }

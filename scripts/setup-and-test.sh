@@ -11,7 +11,8 @@ ctest --test-dir "$ROOT/build" --output-on-failure -j "$JOBS"
 
 # The benchmarks and the long-run monkey are run by hand from the first tree;
 # the sanitizer tree builds only what its tests run.
-build_tree "$ROOT/build-sanitize" Debug -DZOLMERA_SANITIZE=ON -DZOLMERA_BENCH=OFF
+# It shares the first tree's pictures and sounds, made from the same sources.
+build_tree "$ROOT/build-sanitize" Debug -DZOLMERA_SANITIZE=ON -DZOLMERA_BENCH=OFF -DZOLMERA_ASSETS_FROM="$ROOT/build"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions="$ROOT/scripts/lsan.supp" \
