@@ -2,7 +2,13 @@
 
 #include "app/composizione.h"
 #include "board/frmRuota.h"
+#include "challenges/action/corsa.h"
+#include "challenges/action/frmProva10.h"
+#include "challenges/action/frmProva12.h"
+#include "challenges/action/frmProva16.h"
+#include "challenges/action/frmProva8.h"
 #include "challenges/base/finestra.h"
+#include "challenges/mind/frmProvaExtra.h"
 #include "platform/controls.h"
 #include "platform/multimedia.h"
 #include "platform/recordfile.h"
@@ -57,6 +63,8 @@ Monkey::Monkey(quint64 seed, std::function<void(const QString&)> log)
     : choices_(clock_, seed ^ 0x6D6F6E6B6579ULL), log_(std::move(log))
 {
     report_.seed = seed;
+    // Drawn first, so a seed keeps its temperament whatever else it draws.
+    paziente_ = uniform() >= 0.2;
     prepareProgramFolder();
     writeSettings();
     newWorld();
@@ -66,6 +74,8 @@ void Monkey::newWorld()
 {
     held_.clear();
     seen_.clear();
+    shown_.clear();
+    prova_.clear();
     board_.clear();
     modal_ = 0;
     if (world_)
@@ -86,7 +96,9 @@ void Monkey::newWorld()
     world_->fakes.messages.responder = [this](const FakeMessageBoxes::Asked& a) -> std::pair<int, double> {
         int answer = mb::OK;
         switch (a.flags & 0xF) {
-        case mb::YesNo: answer = uniform() < 0.25 ? mb::Yes : mb::No; break;
+        // A Yes mostly leaves something (a match, a competition, the
+        // options): the patient player seldom gives it.
+        case mb::YesNo: answer = uniform() < (paziente() ? 0.005 : 0.25) ? mb::Yes : mb::No; break;
         case mb::YesNoCancel: answer = std::array{mb::Yes, mb::No, mb::Cancel}[std::size_t(pick(3))]; break;
         case mb::OKCancel: answer = uniform() < 0.5 ? mb::OK : mb::Cancel; break;
         case mb::RetryCancel: answer = uniform() < 0.5 ? mb::Retry : mb::Cancel; break;
@@ -233,8 +245,16 @@ void Monkey::start()
     schedule();
 }
 
+bool Monkey::paziente() const
+{
+    return paziente_ && !(prova_ && world_->fakes.loop.now() - provaSince_ > kPazienza);
+}
+
 double Monkey::randomDelay()
 {
+    // A race is played with quick hands half the time.
+    if (dynamic_cast<ProvaCorsa*>(keyWindow()) && uniform() < 0.5)
+        return 0.01 * std::pow(30.0, uniform());
     // Mostly quick hands, now and then a long pause: log-uniform over
     // 10 ms to 5 s, so reading times, countdowns and time-outs all pass.
     return 0.01 * std::pow(500.0, uniform());
@@ -348,6 +368,12 @@ void Monkey::act()
     if (dynamic_cast<FinestraProva*>(keyWindow()) && uniform() < 0.5)
         r = 30;
     bool done = false;
+    // In a race the figures are steered now and then towards what the
+    // player sees: a race left to random keys can outlast the evening.
+    if (dynamic_cast<ProvaCorsa*>(keyWindow()) && uniform() < 0.5 && steerFigure()) {
+        ++report_.inputs;
+        return;
+    }
     // Where the game is played by dragging, a good share of the inputs drag.
     if (r >= 30 && r < 62 && uniform() < 0.6 && dragSomething()) {
         ++report_.inputs;
@@ -448,6 +474,129 @@ bool Monkey::contestantControl()
     const QChar c = control.at(0);
     const QString text = uniform() < 0.8 ? QString(c.toLower()) : QString(c.toUpper());
     pressKey(target, keyOf(c), text, QStringLiteral("contestant %1 %2 key %3 on %4").arg(w).arg(kind, text, f->name()), hold);
+    return true;
+}
+
+namespace {
+// Where a figure of a race would score now, as a player reads it off the
+// window; nothing when the window shows no goal (between two points).
+std::optional<QPoint> metaDellaCorsa(ProvaCorsa& corsa, int chi, double caso)
+{
+    const Image& figura = chi == 1 ? corsa.cane : corsa.coniglio;
+    if (auto* p8 = dynamic_cast<frmProva8*>(&corsa)) {
+        if (p8->varTopPiatto == 1)
+            return std::nullopt;
+        // Through the opening of the next wall on the way, then to the plate.
+        for (int c = 0; c < frmProva8::kColonne; ++c) {
+            if (p8->Muretto[frmProva8::kRighe * c].left() <= figura.left())
+                continue;
+            for (int r = 0; r < frmProva8::kRighe; ++r) {
+                const Image& varco = p8->Muretto[frmProva8::kRighe * c + r];
+                if (!varco.visible())
+                    return QPoint(varco.left(), varco.top());
+            }
+            break;
+        }
+        return QPoint(p8->intLeftPiatto, p8->varTopPiatto);
+    } else if (auto* p10 = dynamic_cast<frmProva10*>(&corsa)) {
+        if (p10->varMetaTop != 1)
+            return QPoint(p10->intMetaLeft, p10->varMetaTop);
+    } else if (auto* p12 = dynamic_cast<frmProva12*>(&corsa)) {
+        const qint64 vince = p12->chiavevince.picture().cacheKey();
+        const Image& portata = chi == 1 ? p12->chiavecane : p12->chiaveconiglio;
+        if (!portata.picture().isNull() && portata.picture().cacheKey() == vince)
+            return QPoint(p12->cancello.left(), p12->cancello.top());
+        for (int i = p12->chiave.lBound(); i <= p12->chiave.uBound(); ++i)
+            if (!p12->chiave[i].picture().isNull() && p12->chiave[i].picture().cacheKey() == vince)
+                return QPoint(p12->chiave[i].left(), p12->chiave[i].top());
+    } else if (auto* p16 = dynamic_cast<frmProva16*>(&corsa)) {
+        // Out of the hedge by a gap first, then to the nearest balloon.
+        QRect siepe;
+        for (int i = p16->imgSiepe.lBound(); i <= p16->imgSiepe.uBound(); ++i)
+            siepe |= QRect(p16->imgSiepe[i].left(), p16->imgSiepe[i].top(), 1, 1);
+        if (figura.left() > siepe.left() && figura.left() < siepe.right() && figura.top() > siepe.top()
+            && figura.top() < siepe.bottom()) {
+            // The nearest gap that is not a corner, which no step from
+            // inside reaches; the hedge moves on every two seconds.
+            std::optional<QPoint> varco;
+            int vicino = 0;
+            for (int i = p16->imgSiepe.lBound(); i <= p16->imgSiepe.uBound(); ++i) {
+                const Image& pezzo = p16->imgSiepe[i];
+                const bool angolo = (pezzo.left() == siepe.left() || pezzo.left() == siepe.right())
+                                    && (pezzo.top() == siepe.top() || pezzo.top() == siepe.bottom());
+                if (pezzo.visible() || angolo)
+                    continue;
+                const int d = std::abs(pezzo.left() - figura.left()) + std::abs(pezzo.top() - figura.top());
+                if (!varco || d < vicino) {
+                    varco = QPoint(pezzo.left(), pezzo.top());
+                    vicino = d;
+                }
+            }
+            if (varco)
+                return varco;
+        }
+        std::optional<QPoint> meglio;
+        int distanza = 0;
+        for (int i = p16->piatto.lBound(); i <= p16->piatto.uBound(); ++i) {
+            const Image& c = p16->piatto[i];
+            if (c.picture().isNull() || c.picture().cacheKey() == p16->bomba.picture().cacheKey())
+                continue;
+            const int d = std::abs(c.left() - figura.left()) + std::abs(c.top() - figura.top());
+            if (!meglio || d < distanza) {
+                meglio = QPoint(c.left(), c.top());
+                distanza = d;
+            }
+        }
+        return meglio;
+    }
+    // A race the player does not know: any picture in the play area.
+    std::vector<QPoint> figure;
+    for (Control* c : corsa.controls())
+        if (c->widget() && corsa.Frame1.widget()->isAncestorOf(c->widget()) && c != &corsa.cane && c != &corsa.coniglio)
+            if (auto* img = dynamic_cast<Image*>(c); img && img->visible())
+                figure.emplace_back(img->left(), img->top());
+    if (figure.empty())
+        return std::nullopt;
+    return figure.at(std::min(figure.size() - 1, std::size_t(caso * double(figure.size()))));
+}
+}  // namespace
+
+bool Monkey::steerFigure()
+{
+    auto* corsa = dynamic_cast<ProvaCorsa*>(keyWindow());
+    if (!corsa)
+        return false;
+    const int chi = 1 + pick(2);
+    const std::optional<QPoint> meta = metaDellaCorsa(*corsa, chi, uniform());
+    if (!meta)
+        return false;
+    const Image& figura = chi == 1 ? corsa->cane : corsa->coniglio;
+    if (qEnvironmentVariableIsSet("MK_DEBUG") && steps_ % 500 == 0) fprintf(stderr, "STEER %llu %s fig %d,%d goal %d,%d\n", (unsigned long long)report_.seed, qPrintable(corsa->name()), figura.left(), figura.top(), meta->x(), meta->y());
+    const int dx = meta->x() - figura.left(), dy = meta->y() - figura.top();
+    const Modulo1& M = world_->ctx->M;
+    const QString su = chi == 1 ? M.strSu1 : M.strSu2, giu = chi == 1 ? M.strGiu1 : M.strGiu2;
+    const QString sx = chi == 1 ? M.strSx1 : M.strSx2, dx_ = chi == 1 ? M.strDx1 : M.strDx2;
+    // Mostly towards the goal, the longer way first; now and then sideways,
+    // which is how a wall is got round.
+    std::vector<QString> verso;
+    if (dx != 0)
+        verso.push_back(dx > 0 ? dx_ : sx);
+    if (dy != 0)
+        verso.push_back(dy > 0 ? giu : su);
+    if (verso.size() == 2 && std::abs(dy) > std::abs(dx))
+        std::swap(verso[0], verso[1]);
+    QString tasto;
+    const double r = uniform();
+    if (verso.empty() || r < 0.25)
+        tasto = std::array{su, giu, sx, dx_}[std::size_t(pick(4))];
+    else
+        tasto = verso.size() == 1 || r < 0.7 ? verso[0] : verso[1];
+    if (tasto.isEmpty() || tasto == QLatin1String("Mouse"))
+        return false;
+    QWidget* target = corsa->window()->focusWidget() ? corsa->window()->focusWidget() : corsa->window();
+    const QChar c = tasto.at(0);
+    const QString text = QString(c.toLower());
+    pressKey(target, keyOf(c), text, QStringLiteral("steer %1 key %2 on %3").arg(chi).arg(text, corsa->name()), 0.02 + uniform() * 0.1);
     return true;
 }
 
@@ -662,10 +811,27 @@ void Monkey::check()
 {
     if (stopped_ || world_->fakes.program.ended())
         return;
+    std::vector<QPointer<Form>> shown;
     for (Form* f : world_->ctx->screens.loaded()) {
-        report_.windows.insert(f->name());
-        if (std::find(seen_.begin(), seen_.end(), f) == seen_.end())
+        if (std::find(seen_.begin(), seen_.end(), f) == seen_.end()) {
             seen_.emplace_back(f);
+            if (dynamic_cast<frmProvaExtra*>(f))
+                ++report_.slotMachines;
+        }
+        if (f->loaded() && f->visible()) {
+            shown.emplace_back(f);
+            if (std::find(shown_.begin(), shown_.end(), f) == shown_.end())
+                ++report_.windows[f->name()];
+        }
+    }
+    shown_ = std::move(shown);
+    Form* prova = nullptr;
+    for (Form* f : openForms())
+        if (dynamic_cast<FinestraProva*>(f))
+            prova = f;
+    if (prova != prova_.data()) {
+        prova_ = prova;
+        provaSince_ = world_->fakes.loop.now();
     }
     checkMatches();
     checkState();
@@ -782,8 +948,18 @@ void Monkey::checkMatches()
     const double now = world_->fakes.loop.now();
     if (board_ && (!R || R != board_.data() || !board_->loaded())) {
         ++report_.matches;
-        if (boardFinishing_)
+        ++report_.matchesOfType[std::size_t(boardType_)];
+        if (boardFinishing_) {
             ++report_.finished;
+            ++report_.finishedOfType[std::size_t(boardType_)];
+            // The competition's count of matches against its length, as the
+            // step wrote them.
+            if (boardType_ == 2 || boardType_ == 3) {
+                const RecMontepremi m = RecMontepremi::decodifica(RecordFile(boardJackpotFile_).readSlot(1));
+                if (m.Totale > 0 && m.Giocate >= m.Totale)
+                    ++(boardType_ == 2 ? report_.tournamentsFinished : report_.seasonsFinished);
+            }
+        }
         report_.courses += coursesNow_;
         report_.menus += menusNow_;
         board_.clear();
@@ -792,10 +968,14 @@ void Monkey::checkMatches()
     if (R && R->loaded() && !board_) {
         board_ = R;
         boardSince_ = now;
+        boardFinishing_ = false;
+        boardType_ = std::clamp(int(world_->ctx->M.bytTipoGioco), 0, 3);
+        boardJackpotFile_ = world_->ctx->M.strFileMontepremi;
     }
     if (board_) {
         const auto& B = static_cast<frmRuota&>(*board_);
-        boardFinishing_ = B.cmdFine.caption() == QLatin1String("Fine partita");
+        // Once recorded, a match stays recorded, whatever the caption says after.
+        boardFinishing_ = boardFinishing_ || B.cmdFine.caption() == QLatin1String("Fine partita");
         coursesNow_ = B.esito.varPortateVinte[1] + B.esito.varPortateVinte[2];
         menusNow_ = (world_->ctx->M.bytMenuCompleto & 1) + (world_->ctx->M.bytMenuCompleto >> 1 & 1);
         if (now - boardSince_ > kMatchBound)
