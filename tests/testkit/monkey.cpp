@@ -433,7 +433,9 @@ bool Monkey::clickSomething(bool stepButtonFirst)
 bool Monkey::contestantControl()
 {
     const Modulo1& M = world_->ctx->M;
-    const int w = 1 + pick(2);
+    // The player's favourite gets the keys more often than the other: a
+    // contestant who wins most of a match completes his menu.
+    const int w = uniform() < 0.65 ? favorito_ : 3 - favorito_;
     // Booking and spin controls above all; the direction keys are also the
     // answer keys of some challenges.
     // In a challenge the direction keys are the game's own keys.
@@ -566,12 +568,11 @@ bool Monkey::steerFigure()
     auto* corsa = dynamic_cast<ProvaCorsa*>(keyWindow());
     if (!corsa)
         return false;
-    const int chi = 1 + pick(2);
+    const int chi = uniform() < 0.8 ? favorito_ : 3 - favorito_;
     const std::optional<QPoint> meta = metaDellaCorsa(*corsa, chi, uniform());
     if (!meta)
         return false;
     const Image& figura = chi == 1 ? corsa->cane : corsa->coniglio;
-    if (qEnvironmentVariableIsSet("MK_DEBUG") && steps_ % 500 == 0) fprintf(stderr, "STEER %llu %s fig %d,%d goal %d,%d\n", (unsigned long long)report_.seed, qPrintable(corsa->name()), figura.left(), figura.top(), meta->x(), meta->y());
     const int dx = meta->x() - figura.left(), dy = meta->y() - figura.top();
     const Modulo1& M = world_->ctx->M;
     const QString su = chi == 1 ? M.strSu1 : M.strSu2, giu = chi == 1 ? M.strGiu1 : M.strGiu2;
@@ -606,12 +607,20 @@ bool Monkey::typeSomething()
     if (!f)
         return false;
     QWidget* focus = f->window()->focusWidget();
-    // A player types into a box he has clicked.
-    if (!qobject_cast<QLineEdit*>(focus) && uniform() < 0.6) {
-        std::vector<QWidget*> boxes;
+    // A player types into a box he has clicked, mostly one still empty once
+    // the one he is in has something: so a form of four names gets filled.
+    const auto* attuale = qobject_cast<QLineEdit*>(focus);
+    if ((!attuale || (!attuale->text().isEmpty() && uniform() < 0.4)) && uniform() < 0.6) {
+        std::vector<QWidget*> boxes, empty;
         for (Control* c : reachableControls())
-            if (&c->form() == f && qobject_cast<QLineEdit*>(c->widget()))
-                boxes.push_back(c->widget());
+            if (&c->form() == f)
+                if (auto* e = qobject_cast<QLineEdit*>(c->widget())) {
+                    boxes.push_back(e);
+                    if (e->text().isEmpty())
+                        empty.push_back(e);
+                }
+        if (!empty.empty() && uniform() < 0.7)
+            boxes = empty;
         if (!boxes.empty()) {
             QWidget* b = boxes.at(std::size_t(pick(int(boxes.size()))));
             note(QStringLiteral("click the box %1").arg(b->objectName()));
@@ -625,8 +634,18 @@ bool Monkey::typeSomething()
     // files cannot hold, or the right answer, which a lucky player might know.
     QString text;
     const bool risposta = focus && focus->objectName() == QLatin1String("txtRisposta");
-    if (box && uniform() < (risposta ? 0.5 : 0.1)) {
+    if (box && uniform() < (risposta ? 0.75 : 0.1)) {
+        // The answer a lucky player might know: the booking question's, or in
+        // the second phase the topic question's.
         text = world_->ctx->M.strRispostaEsatta;
+        if (board_ && board_->loaded() && board_->enabled() && world_->ctx->M.bytConcorrente != 0) {
+            const auto& B = static_cast<const frmRuota&>(*board_);
+            if (B.turni.intTurno >= 7 && !B.secondaFase.strRispostaArgomento.isEmpty())
+                text = B.secondaFase.strRispostaArgomento;
+        }
+        // Over whatever the box held.
+        QKeyEvent tutto(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QString());
+        QCoreApplication::instance()->notify(target, &tutto);
     } else {
         const int n = box ? 1 + pick(8) : 1;
         static const QString altri = QStringLiteral(" 0123456789€éŁ'");
@@ -645,7 +664,22 @@ bool Monkey::typeSomething()
         if (!t || stopped_)
             break;
     }
+    // A player sure of his answer confirms it at once.
+    if (risposta && text == world_->ctx->M.strRispostaEsatta && !stopped_ && uniform() < 0.5)
+        confirm(f);
+    else if (risposta && !stopped_ && board_ && board_.data() == f && uniform() < 0.5)
+        confirm(f);
     return true;
+}
+
+void Monkey::confirm(Form* f)
+{
+    for (Control* c : reachableControls())
+        if (&c->form() == f && (c->name() == QLatin1String("cmdOK") || c->name() == QLatin1String("cmdConferma"))) {
+            note(QStringLiteral("click %1").arg(describe(*f, *c)));
+            QTest::mouseClick(c->widget(), Qt::LeftButton, Qt::NoModifier, c->widget()->rect().center());
+            return;
+        }
 }
 
 bool Monkey::functionKey()
@@ -852,7 +886,9 @@ void Monkey::checkWayForward()
             for (Menu* m : f->menus())
                 if (m->enabled() && m->visible() && m->Click)
                     return;
-    for (Form* f : world_->ctx->screens.loaded())
+    // Only a shown window's timer is a way forward: a hidden window's timer
+    // ticks for a screen the player cannot reach, and would hide a dead end.
+    for (Form* f : openForms())
         for (Timer* t : f->timers())
             if (t->running())
                 return;
@@ -969,6 +1005,7 @@ void Monkey::checkMatches()
         board_ = R;
         boardSince_ = now;
         boardFinishing_ = false;
+        favorito_ = 1 + pick(2);
         boardType_ = std::clamp(int(world_->ctx->M.bytTipoGioco), 0, 3);
         boardJackpotFile_ = world_->ctx->M.strFileMontepremi;
     }

@@ -103,6 +103,7 @@ private:
     bool closeBox();
     bool dragSomething();
     bool steerFigure();
+    void confirm(Form* f);
     void releaseHeld(std::size_t index);
     void pressKey(QWidget* target, Qt::Key key, const QString& text, const QString& what, double holdFor);
     void pressMouse(QWidget* target, Qt::MouseButton button, const QString& what, double holdFor);
@@ -140,6 +141,7 @@ private:
     double boardSince_ = 0;
     bool boardFinishing_ = false;
     int boardType_ = 0;
+    int favorito_ = 1;
     QString boardJackpotFile_;
     std::vector<QPointer<Form>> shown_;
     int coursesNow_ = 0;
