@@ -14,7 +14,10 @@
 #include "platform/recordfile.h"
 #include "platform/text.h"
 #include "platform/timer.h"
+#include "competitions/nomi.h"
 #include "records/archivi.h"
+#include "records/bilancio.h"
+#include "records/creazione.h"
 #include "state/settings.h"
 
 #include <QAbstractButton>
@@ -66,7 +69,7 @@ Monkey::Monkey(quint64 seed, std::function<void(const QString&)> log)
     // Drawn first, so a seed keeps its temperament whatever else it draws.
     paziente_ = uniform() >= 0.2;
     prepareProgramFolder();
-    writeSettings();
+    prepareCompetitions(writeSettings());
     newWorld();
 }
 
@@ -178,7 +181,7 @@ void Monkey::prepareProgramFolder()
         QFile::link(program.filePath(QLatin1String(archivio)), path(QLatin1String(archivio)));
 }
 
-void Monkey::writeSettings()
+QString Monkey::writeSettings()
 {
     RecImpostazioni rec = impostazioniPredefinite();
     static const char* edizioni[] = {"ZOLMER90", "ZOLMER91", "SERO92", "ZOLMER93"};
@@ -198,6 +201,117 @@ void Monkey::writeSettings()
         rec.Prenota[2] = rec.Gira[2] = QStringLiteral("Mouse");
     }
     RecordFile(path(QLatin1String(kFileImpostazioni))).writeSlot(1, codificaImpostazioni(rec));
+    return cifraEdizione(rec.ModGioco);
+}
+
+void Monkey::prepareCompetitions(const QString& cifra)
+{
+    // A tournament and a season from an earlier evening, one or two matches
+    // from their end, in the edition's saved folder: a run that resumes one
+    // sees a competition finish. Their earlier matches go through the
+    // game's own books, so the files are what play would have left.
+    const bool torneo = uniform() < 0.5, stagione = uniform() < 0.35;
+    if (!torneo && !stagione)
+        return;
+    static const QStringList nomi = {QStringLiteral("Aldo"), QStringLiteral("Bice"), QStringLiteral("Carlo"),
+                                     QStringLiteral("Dora"), QStringLiteral("Elio"), QStringLiteral("Fede"),
+                                     QStringLiteral("Gino"), QStringLiteral("Ida"), QStringLiteral("Lea"),
+                                     QStringLiteral("Miro"), QStringLiteral("Nina"), QStringLiteral("Osvaldo")};
+    const QString cartella = path(QStringLiteral("saved") + cifra);
+    const QString punteggi = path(QStringLiteral("scores") + cifra);
+    const QString giornale = percorsoGiornale(dir_.path());
+    NoFileFaults guasti;
+    // One earlier match: a result and some winnings drawn at random.
+    const auto gioca = [&](PartitaFinita p) {
+        const int esito = pick(3);
+        p.punti[1] = esito == 1 ? 1 : esito == 0 ? 1 : 0;
+        p.punti[2] = esito == 2 ? 1 : esito == 0 ? 1 : 0;
+        p.esitoGara = esito == 0 ? QStringLiteral("gara in PARITA'") : QStringLiteral("vince ") + p.nomi[esito];
+        for (int k = 1; k <= 2; ++k)
+            p.vincita[k] += 100 * pick(30);
+        p.montepremi = 1000;
+        p.oggi = QDate(2026, 3, 1);
+        const Bilancio b = calcolaBilancio(p);
+        QString errore;
+        if (!scriviFileInsieme(b.files, giornale, &errore, guasti))
+            fail(QStringLiteral("an earlier evening's competition could not be written: %1").arg(errore));
+    };
+    if (torneo) {
+        const QString file = cartella + QStringLiteral("/Serata.002");
+        VbArray<FixedText<11>, 1, 4> P;
+        QList<QByteArray> giocatori;
+        for (int k = 1; k <= 4; ++k) {
+            P[k] = formaNome(nomi.at(k - 1));
+            giocatori << RecGiocatoreCampionato::nuovo(P[k]).codifica();
+        }
+        QList<QByteArray> giornate;
+        for (const RecGiornataCampionato& g : calendarioCampionato(P))
+            giornate << g.codifica();
+        QString errore;
+        scriviFileInsieme({{file, giocatori},
+                           {percorsoCompagno(file, QStringLiteral(".d02")), giornate},
+                           {percorsoCompagno(file, QStringLiteral(".m02")), {RecMontepremi{0, 12, 1000}.codifica()}}},
+                          giornale, &errore, guasti);
+        const int giocate = 10 + pick(2);
+        for (int g = 0; g < giocate && !stopped_; ++g) {
+            PartitaFinita p;
+            p.tipoGioco = 2;
+            p.giornata = (g + 2) / 2;
+            p.fileCampionato = file;
+            p.fileGiornate = percorsoCompagno(file, QStringLiteral(".d02"));
+            p.fileMontepremi = percorsoCompagno(file, QStringLiteral(".m02"));
+            p.filePunteggi = punteggi + QLatin1Char('/') + nomeFilePunteggi(2);
+            // The open fixture of the matchday, the second one first.
+            const RecGiornataCampionato d = RecGiornataCampionato::decodifica(RecordFile(p.fileGiornate).readSlot(p.giornata));
+            const bool seconda = d.Risultato2 == kDaDisputare;
+            p.nomi[1] = (seconda ? d.Casa2 : d.Casa1).str();
+            p.nomi[2] = (seconda ? d.Fuori2 : d.Fuori1).str();
+            for (const QByteArray& r : RecordFile(file).readSlots())
+                for (int k = 1; k <= 2; ++k)
+                    if (RecGiocatoreCampionato::decodifica(r).Nome.str() == p.nomi[k])
+                        p.vincita[k] = RecGiocatoreCampionato::decodifica(r).Vincita;
+            gioca(p);
+        }
+    }
+    if (stagione) {
+        const QString file = cartella + QStringLiteral("/Stagione passata.003");
+        QList<QByteArray> seggi;
+        for (int k = 1; k <= 2; ++k) {
+            RecPostazioneStagione seggio = RecPostazioneStagione::vuota();
+            seggio.Nome = formaNome(nomi.at(k + 3));
+            seggi << seggio.codifica();
+        }
+        QList<QByteArray> classifica;
+        for (int i = 0; i < 6; ++i)
+            classifica << RecPunteggio::stagioneNuova().codifica();
+        QString errore;
+        scriviFileInsieme({{file, seggi},
+                           {percorsoCompagno(file, QStringLiteral(".d03")), classifica},
+                           {percorsoCompagno(file, QStringLiteral(".m03")), {RecMontepremi{0, 30, 1000}.codifica()}}},
+                          giornale, &errore, guasti);
+        const int giocate = 28 + pick(2);
+        int prossimo = 6;
+        for (int g = 0; g < giocate && !stopped_; ++g) {
+            PartitaFinita p;
+            p.tipoGioco = 3;
+            p.giornata = g + 1;
+            p.fileStagione = file;
+            p.fileClassifica = percorsoCompagno(file, QStringLiteral(".d03"));
+            p.fileMontepremi = percorsoCompagno(file, QStringLiteral(".m03"));
+            p.filePunteggi = punteggi + QLatin1Char('/') + nomeFilePunteggi(3);
+            // A seat its champion has left takes a new challenger.
+            for (int k = 1; k <= 2; ++k) {
+                const RecPostazioneStagione seggio = RecPostazioneStagione::decodifica(RecordFile(file).readSlot(k));
+                if (seggio.Nome.str().trimmed().isEmpty()) {
+                    p.nomi[k] = formaNome(nomi.at(prossimo++ % nomi.size()) + QString::number(g));
+                } else {
+                    p.nomi[k] = seggio.Nome.str();
+                    p.vincita[k] = seggio.Vincita;
+                }
+            }
+            gioca(p);
+        }
+    }
 }
 
 MonkeyReport Monkey::run(int matches, qint64 maxInputs)

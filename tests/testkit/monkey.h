@@ -86,7 +86,9 @@ private:
     void newWorld();
     QString path(const QString& relative) const;
     void prepareProgramFolder();
-    void writeSettings();
+    // The edition's digit of the settings written.
+    QString writeSettings();
+    void prepareCompetitions(const QString& cifra);
     void start();
     void schedule();
     void step();
