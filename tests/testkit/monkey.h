@@ -5,6 +5,13 @@
 // letters, digits, F-keys, Enter and Esc) at random virtual times, answers
 // every box and dialog at random, and after every step checks that the game
 // is still whole. A seed gives the same run, input for input.
+//
+// Its checks know no rule; some of its inputs are a player's: most seeds
+// are patient and sit a match out to its end step, the rest leave as soon as
+// a box offers it; it steers the figures of a race towards what it sees,
+// sometimes knows the answer, favours one contestant in each match, and
+// finds a tournament and a season near their end in the saved folder, so
+// the end of a match, of a competition and a completed menu are all played.
 #include "platform/fake_platform.h"
 #include "platform/form.h"
 #include "state/context.h"
