@@ -233,8 +233,13 @@ void Monkey::prepareCompetitions(const QString& cifra)
         p.oggi = QDate(2026, 3, 1);
         const Bilancio b = calcolaBilancio(p);
         QString errore;
-        if (!scriviFileInsieme(b.files, giornale, &errore, guasti))
-            fail(QStringLiteral("an earlier evening's competition could not be written: %1").arg(errore));
+        // Before the program's first start: no clock to name yet.
+        if (!scriviFileInsieme(b.files, giornale, &errore, guasti) && report_.failure.isEmpty()) {
+            report_.failure = QStringLiteral("seed %1: an earlier evening's competition could not be written: %2")
+                                  .arg(report_.seed)
+                                  .arg(errore);
+            stopped_ = true;
+        }
     };
     if (torneo) {
         const QString file = cartella + QStringLiteral("/Serata.002");
