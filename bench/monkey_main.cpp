@@ -3,17 +3,19 @@
 //   ./build/monkey --replay 1234          (one seed, each input printed)
 //   ./build/monkey --prova 5 ...           (every full challenge is title 5)
 // The seeds are spread over one process per core; the summary gives matches
-// played, inputs sent, windows visited and every failing seed with its last
-// inputs.
+// played by game type and how many reached the end step, competitions
+// finished, menus completed, slot machines played, inputs sent, windows
+// visited and every failing seed with its last inputs.
 #include "platform/application.h"
 #include "testkit/monkey.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QSet>
+#include <QMap>
 #include <QThread>
 
+#include <array>
 #include <cstdio>
 
 using namespace zolmera;
@@ -23,8 +25,124 @@ namespace {
 
 struct Totals {
     qint64 seeds = 0, matches = 0, finished = 0, inputs = 0, failures = 0, courses = 0, menus = 0;
+    std::array<qint64, 4> matchesOfType{}, finishedOfType{};
+    qint64 tournaments = 0, seasons = 0, slotMachines = 0;
     double virtualSeconds = 0;
-    QSet<QString> windows;
+    QMap<QString, qint64> windows;
+
+    void add(const MonkeyReport& r)
+    {
+        ++seeds;
+        matches += r.matches;
+        finished += r.finished;
+        inputs += r.inputs;
+        courses += r.courses;
+        menus += r.menus;
+        for (std::size_t t = 0; t < 4; ++t) {
+            matchesOfType[t] += r.matchesOfType[t];
+            finishedOfType[t] += r.finishedOfType[t];
+        }
+        tournaments += r.tournamentsFinished;
+        seasons += r.seasonsFinished;
+        slotMachines += r.slotMachines;
+        virtualSeconds += r.virtualSeconds;
+        for (auto it = r.windows.begin(); it != r.windows.end(); ++it)
+            windows[it.key()] += it.value();
+        if (!r.failure.isEmpty())
+            ++failures;
+    }
+
+    // One line of "name=value" fields, the windows last as name:count pairs;
+    // the parent adds the lines of its processes up.
+    QString line() const
+    {
+        QStringList f{QStringLiteral("TOTALS")};
+        const auto field = [&](const char* name, qint64 v) { f << QStringLiteral("%1=%2").arg(QLatin1String(name)).arg(v); };
+        field("seeds", seeds);
+        field("matches", matches);
+        field("finished", finished);
+        field("inputs", inputs);
+        field("failures", failures);
+        field("courses", courses);
+        field("menus", menus);
+        for (std::size_t t = 1; t < 4; ++t) {
+            field(qPrintable(QStringLiteral("matches%1").arg(t)), matchesOfType[t]);
+            field(qPrintable(QStringLiteral("finished%1").arg(t)), finishedOfType[t]);
+        }
+        field("tournaments", tournaments);
+        field("seasons", seasons);
+        field("slots", slotMachines);
+        f << QStringLiteral("virtual=%1").arg(virtualSeconds, 0, 'f', 0);
+        QStringList w;
+        for (auto it = windows.begin(); it != windows.end(); ++it)
+            w << QStringLiteral("%1:%2").arg(it.key()).arg(it.value());
+        f << QStringLiteral("windows=") + w.join(u',');
+        return f.join(u' ');
+    }
+
+    void addLine(const QString& l)
+    {
+        QMap<QString, QString> v;
+        for (const QString& kv : l.split(u' ', Qt::SkipEmptyParts).mid(1)) {
+            const qsizetype eq = kv.indexOf(u'=');
+            if (eq > 0)
+                v[kv.left(eq)] = kv.mid(eq + 1);
+        }
+        const auto n = [&](const QString& k) { return v.value(k).toLongLong(); };
+        seeds += n("seeds");
+        matches += n("matches");
+        finished += n("finished");
+        inputs += n("inputs");
+        failures += n("failures");
+        courses += n("courses");
+        menus += n("menus");
+        for (std::size_t t = 1; t < 4; ++t) {
+            matchesOfType[t] += n(QStringLiteral("matches%1").arg(t));
+            finishedOfType[t] += n(QStringLiteral("finished%1").arg(t));
+        }
+        tournaments += n("tournaments");
+        seasons += n("seasons");
+        slotMachines += n("slots");
+        virtualSeconds += v.value("virtual").toDouble();
+        for (const QString& w : v.value("windows").split(u',', Qt::SkipEmptyParts)) {
+            const qsizetype colon = w.lastIndexOf(u':');
+            windows[w.left(colon)] += w.mid(colon + 1).toLongLong();
+        }
+    }
+
+    QString summary(int crashed, double seconds) const
+    {
+        const auto quota = [](qint64 part, qint64 whole) {
+            return QStringLiteral("%1%").arg(whole > 0 ? 100.0 * double(part) / double(whole) : 0.0, 0, 'f', 1);
+        };
+        QStringList out;
+        out << QStringLiteral("%1 seeds, %2 matches, %3 reached the end step (%4)")
+                   .arg(seeds)
+                   .arg(matches)
+                   .arg(finished)
+                   .arg(quota(finished, matches));
+        static const char* tipi[4] = {"no type", "single", "tournament", "season"};
+        for (std::size_t t = 0; t < 4; ++t)
+            if (matchesOfType[t] > 0 || t > 0)
+                out << QStringLiteral("  %1: %2 matches, %3 reached the end step (%4)")
+                           .arg(QLatin1String(tipi[t]))
+                           .arg(matchesOfType[t])
+                           .arg(finishedOfType[t])
+                           .arg(quota(finishedOfType[t], matchesOfType[t]));
+        out << QStringLiteral("  competitions finished: %1 tournaments, %2 seasons").arg(tournaments).arg(seasons);
+        out << QStringLiteral("  %1 courses won, %2 menus completed, %3 slot machines played").arg(courses).arg(menus).arg(slotMachines);
+        QStringList w;
+        for (auto it = windows.begin(); it != windows.end(); ++it)
+            w << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        out << QStringLiteral("  %1 windows visited: %2").arg(windows.size()).arg(w.join(QStringLiteral(", ")));
+        out << QStringLiteral("  %1 inputs, %2 virtual hours, %3 failures, %4 crashed processes, %5 s")
+                   .arg(inputs)
+                   .arg(virtualSeconds / 3600, 0, 'f', 1)
+                   .arg(failures)
+                   .arg(crashed)
+                   .arg(seconds, 0, 'f', 1);
+        return out.join(u'\n');
+    }
 };
 
 void print(const QString& line)
@@ -41,30 +159,11 @@ int runSeeds(quint64 from, quint64 count, int matches, bool replay)
         Monkey monkey(seed, replay ? std::function<void(const QString&)>(print) : std::function<void(const QString&)>());
         monkey.soloProva(qEnvironmentVariableIntValue("ZOLMERA_MONKEY_PROVA"));
         const MonkeyReport r = monkey.run(matches);
-        ++t.seeds;
-        t.matches += r.matches;
-        t.finished += r.finished;
-        t.inputs += r.inputs;
-        t.courses += r.courses;
-        t.menus += r.menus;
-        t.virtualSeconds += r.virtualSeconds;
-        t.windows.unite(r.windows);
-        if (!r.failure.isEmpty()) {
-            ++t.failures;
+        t.add(r);
+        if (!r.failure.isEmpty())
             print(QStringLiteral("FAILURE ") + r.failure);
-        }
     }
-    // The windows' names last: they are one field with no blanks.
-    print(QStringLiteral("TOTALS %1 %2 %3 %4 %5 %6 %7 %8 ")
-              .arg(t.seeds)
-              .arg(t.matches)
-              .arg(t.finished)
-              .arg(t.inputs)
-              .arg(t.failures)
-              .arg(t.virtualSeconds, 0, 'f', 0)
-              .arg(t.courses)
-              .arg(t.menus)
-          + QStringList(t.windows.begin(), t.windows.end()).join(u','));
+    print(t.line());
     return t.failures == 0 ? 0 : 1;
 }
 
@@ -124,17 +223,7 @@ int main(int argc, char** argv)
         bool summed = false;
         for (const QString& line : lines) {
             if (line.startsWith(QLatin1String("TOTALS "))) {
-                const QStringList f = line.split(u' ');
-                t.seeds += f.value(1).toLongLong();
-                t.matches += f.value(2).toLongLong();
-                t.finished += f.value(3).toLongLong();
-                t.inputs += f.value(4).toLongLong();
-                t.failures += f.value(5).toLongLong();
-                t.virtualSeconds += f.value(6).toDouble();
-                t.courses += f.value(7).toLongLong();
-                t.menus += f.value(8).toLongLong();
-                for (const QString& w : f.value(9).split(u',', Qt::SkipEmptyParts))
-                    t.windows.insert(w);
+                t.addLine(line);
                 summed = true;
             } else {
                 print(line);
@@ -147,18 +236,6 @@ int main(int argc, char** argv)
                       .arg(child->exitCode()));
         }
     }
-    print(QStringLiteral("%1 seeds, %2 matches (%3 to the end, %10 courses won, %11 menus completed), %4 inputs, "
-                         "%5 virtual hours, %6 windows, %7 failures, %8 crashed processes, %9 s")
-              .arg(t.seeds)
-              .arg(t.matches)
-              .arg(t.finished)
-              .arg(t.inputs)
-              .arg(t.virtualSeconds / 3600, 0, 'f', 1)
-              .arg(t.windows.size())
-              .arg(t.failures)
-              .arg(crashed)
-              .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
-              .arg(t.courses)
-              .arg(t.menus));
+    print(t.summary(crashed, clock.elapsed() / 1000.0));
     return t.failures == 0 && crashed == 0 ? 0 : 1;
 }

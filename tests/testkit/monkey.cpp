@@ -2,13 +2,22 @@
 
 #include "app/composizione.h"
 #include "board/frmRuota.h"
+#include "challenges/action/corsa.h"
+#include "challenges/action/frmProva10.h"
+#include "challenges/action/frmProva12.h"
+#include "challenges/action/frmProva16.h"
+#include "challenges/action/frmProva8.h"
 #include "challenges/base/finestra.h"
+#include "challenges/mind/frmProvaExtra.h"
 #include "platform/controls.h"
 #include "platform/multimedia.h"
 #include "platform/recordfile.h"
 #include "platform/text.h"
 #include "platform/timer.h"
+#include "competitions/nomi.h"
 #include "records/archivi.h"
+#include "records/bilancio.h"
+#include "records/creazione.h"
 #include "state/settings.h"
 
 #include <QAbstractButton>
@@ -57,8 +66,10 @@ Monkey::Monkey(quint64 seed, std::function<void(const QString&)> log)
     : choices_(clock_, seed ^ 0x6D6F6E6B6579ULL), log_(std::move(log))
 {
     report_.seed = seed;
+    // Drawn first, so a seed keeps its temperament whatever else it draws.
+    paziente_ = uniform() >= 0.2;
     prepareProgramFolder();
-    writeSettings();
+    prepareCompetitions(writeSettings());
     newWorld();
 }
 
@@ -66,6 +77,8 @@ void Monkey::newWorld()
 {
     held_.clear();
     seen_.clear();
+    shown_.clear();
+    prova_.clear();
     board_.clear();
     modal_ = 0;
     if (world_)
@@ -86,7 +99,9 @@ void Monkey::newWorld()
     world_->fakes.messages.responder = [this](const FakeMessageBoxes::Asked& a) -> std::pair<int, double> {
         int answer = mb::OK;
         switch (a.flags & 0xF) {
-        case mb::YesNo: answer = uniform() < 0.25 ? mb::Yes : mb::No; break;
+        // A Yes mostly leaves something (a match, a competition, the
+        // options): the patient player seldom gives it.
+        case mb::YesNo: answer = uniform() < (paziente() ? 0.005 : 0.25) ? mb::Yes : mb::No; break;
         case mb::YesNoCancel: answer = std::array{mb::Yes, mb::No, mb::Cancel}[std::size_t(pick(3))]; break;
         case mb::OKCancel: answer = uniform() < 0.5 ? mb::OK : mb::Cancel; break;
         case mb::RetryCancel: answer = uniform() < 0.5 ? mb::Retry : mb::Cancel; break;
@@ -166,7 +181,7 @@ void Monkey::prepareProgramFolder()
         QFile::link(program.filePath(QLatin1String(archivio)), path(QLatin1String(archivio)));
 }
 
-void Monkey::writeSettings()
+QString Monkey::writeSettings()
 {
     RecImpostazioni rec = impostazioniPredefinite();
     static const char* edizioni[] = {"ZOLMER90", "ZOLMER91", "SERO92", "ZOLMER93"};
@@ -186,6 +201,122 @@ void Monkey::writeSettings()
         rec.Prenota[2] = rec.Gira[2] = QStringLiteral("Mouse");
     }
     RecordFile(path(QLatin1String(kFileImpostazioni))).writeSlot(1, codificaImpostazioni(rec));
+    return cifraEdizione(rec.ModGioco);
+}
+
+void Monkey::prepareCompetitions(const QString& cifra)
+{
+    // A tournament and a season from an earlier evening, one or two matches
+    // from their end, in the edition's saved folder: a run that resumes one
+    // sees a competition finish. Their earlier matches go through the
+    // game's own books, so the files are what play would have left.
+    const bool torneo = uniform() < 0.5, stagione = uniform() < 0.35;
+    if (!torneo && !stagione)
+        return;
+    static const QStringList nomi = {QStringLiteral("Aldo"), QStringLiteral("Bice"), QStringLiteral("Carlo"),
+                                     QStringLiteral("Dora"), QStringLiteral("Elio"), QStringLiteral("Fede"),
+                                     QStringLiteral("Gino"), QStringLiteral("Ida"), QStringLiteral("Lea"),
+                                     QStringLiteral("Miro"), QStringLiteral("Nina"), QStringLiteral("Osvaldo")};
+    const QString cartella = path(QStringLiteral("saved") + cifra);
+    const QString punteggi = path(QStringLiteral("scores") + cifra);
+    const QString giornale = percorsoGiornale(dir_.path());
+    NoFileFaults guasti;
+    // One earlier match: a result and some winnings drawn at random.
+    const auto gioca = [&](PartitaFinita p) {
+        const int esito = pick(3);
+        p.punti[1] = esito == 1 ? 1 : esito == 0 ? 1 : 0;
+        p.punti[2] = esito == 2 ? 1 : esito == 0 ? 1 : 0;
+        p.esitoGara = esito == 0 ? QStringLiteral("gara in PARITA'") : QStringLiteral("vince ") + p.nomi[esito];
+        for (int k = 1; k <= 2; ++k)
+            p.vincita[k] += 100 * pick(30);
+        p.montepremi = 1000;
+        p.oggi = QDate(2026, 3, 1);
+        const Bilancio b = calcolaBilancio(p);
+        QString errore;
+        // Before the program's first start: no clock to name yet.
+        if (!scriviFileInsieme(b.files, giornale, &errore, guasti) && report_.failure.isEmpty()) {
+            report_.failure = QStringLiteral("seed %1: an earlier evening's competition could not be written: %2")
+                                  .arg(report_.seed)
+                                  .arg(errore);
+            stopped_ = true;
+        }
+    };
+    if (torneo) {
+        const QString file = cartella + QStringLiteral("/Serata.002");
+        VbArray<FixedText<11>, 1, 4> P;
+        QList<QByteArray> giocatori;
+        for (int k = 1; k <= 4; ++k) {
+            P[k] = formaNome(nomi.at(k - 1));
+            giocatori << RecGiocatoreCampionato::nuovo(P[k]).codifica();
+        }
+        QList<QByteArray> giornate;
+        for (const RecGiornataCampionato& g : calendarioCampionato(P))
+            giornate << g.codifica();
+        QString errore;
+        scriviFileInsieme({{file, giocatori},
+                           {percorsoCompagno(file, QStringLiteral(".d02")), giornate},
+                           {percorsoCompagno(file, QStringLiteral(".m02")), {RecMontepremi{0, 12, 1000}.codifica()}}},
+                          giornale, &errore, guasti);
+        const int giocate = 10 + pick(2);
+        for (int g = 0; g < giocate && !stopped_; ++g) {
+            PartitaFinita p;
+            p.tipoGioco = 2;
+            p.giornata = (g + 2) / 2;
+            p.fileCampionato = file;
+            p.fileGiornate = percorsoCompagno(file, QStringLiteral(".d02"));
+            p.fileMontepremi = percorsoCompagno(file, QStringLiteral(".m02"));
+            p.filePunteggi = punteggi + QLatin1Char('/') + nomeFilePunteggi(2);
+            // The open fixture of the matchday, the second one first.
+            const RecGiornataCampionato d = RecGiornataCampionato::decodifica(RecordFile(p.fileGiornate).readSlot(p.giornata));
+            const bool seconda = d.Risultato2 == kDaDisputare;
+            p.nomi[1] = (seconda ? d.Casa2 : d.Casa1).str();
+            p.nomi[2] = (seconda ? d.Fuori2 : d.Fuori1).str();
+            for (const QByteArray& r : RecordFile(file).readSlots())
+                for (int k = 1; k <= 2; ++k)
+                    if (RecGiocatoreCampionato::decodifica(r).Nome.str() == p.nomi[k])
+                        p.vincita[k] = RecGiocatoreCampionato::decodifica(r).Vincita;
+            gioca(p);
+        }
+    }
+    if (stagione) {
+        const QString file = cartella + QStringLiteral("/Stagione passata.003");
+        QList<QByteArray> seggi;
+        for (int k = 1; k <= 2; ++k) {
+            RecPostazioneStagione seggio = RecPostazioneStagione::vuota();
+            seggio.Nome = formaNome(nomi.at(k + 3));
+            seggi << seggio.codifica();
+        }
+        QList<QByteArray> classifica;
+        for (int i = 0; i < 6; ++i)
+            classifica << RecPunteggio::stagioneNuova().codifica();
+        QString errore;
+        scriviFileInsieme({{file, seggi},
+                           {percorsoCompagno(file, QStringLiteral(".d03")), classifica},
+                           {percorsoCompagno(file, QStringLiteral(".m03")), {RecMontepremi{0, 30, 1000}.codifica()}}},
+                          giornale, &errore, guasti);
+        const int giocate = 28 + pick(2);
+        int prossimo = 6;
+        for (int g = 0; g < giocate && !stopped_; ++g) {
+            PartitaFinita p;
+            p.tipoGioco = 3;
+            p.giornata = g + 1;
+            p.fileStagione = file;
+            p.fileClassifica = percorsoCompagno(file, QStringLiteral(".d03"));
+            p.fileMontepremi = percorsoCompagno(file, QStringLiteral(".m03"));
+            p.filePunteggi = punteggi + QLatin1Char('/') + nomeFilePunteggi(3);
+            // A seat its champion has left takes a new challenger.
+            for (int k = 1; k <= 2; ++k) {
+                const RecPostazioneStagione seggio = RecPostazioneStagione::decodifica(RecordFile(file).readSlot(k));
+                if (seggio.Nome.str().trimmed().isEmpty()) {
+                    p.nomi[k] = formaNome(nomi.at(prossimo++ % nomi.size()) + QString::number(g));
+                } else {
+                    p.nomi[k] = seggio.Nome.str();
+                    p.vincita[k] = seggio.Vincita;
+                }
+            }
+            gioca(p);
+        }
+    }
 }
 
 MonkeyReport Monkey::run(int matches, qint64 maxInputs)
@@ -233,8 +364,16 @@ void Monkey::start()
     schedule();
 }
 
+bool Monkey::paziente() const
+{
+    return paziente_ && !(prova_ && world_->fakes.loop.now() - provaSince_ > kPazienza);
+}
+
 double Monkey::randomDelay()
 {
+    // A race is played with quick hands half the time.
+    if (dynamic_cast<ProvaCorsa*>(keyWindow()) && uniform() < 0.5)
+        return 0.01 * std::pow(30.0, uniform());
     // Mostly quick hands, now and then a long pause: log-uniform over
     // 10 ms to 5 s, so reading times, countdowns and time-outs all pass.
     return 0.01 * std::pow(500.0, uniform());
@@ -348,6 +487,12 @@ void Monkey::act()
     if (dynamic_cast<FinestraProva*>(keyWindow()) && uniform() < 0.5)
         r = 30;
     bool done = false;
+    // In a race the figures are steered now and then towards what the
+    // player sees: a race left to random keys can outlast the evening.
+    if (dynamic_cast<ProvaCorsa*>(keyWindow()) && uniform() < 0.5 && steerFigure()) {
+        ++report_.inputs;
+        return;
+    }
     // Where the game is played by dragging, a good share of the inputs drag.
     if (r >= 30 && r < 62 && uniform() < 0.6 && dragSomething()) {
         ++report_.inputs;
@@ -407,7 +552,9 @@ bool Monkey::clickSomething(bool stepButtonFirst)
 bool Monkey::contestantControl()
 {
     const Modulo1& M = world_->ctx->M;
-    const int w = 1 + pick(2);
+    // The player's favourite gets the keys more often than the other: a
+    // contestant who wins most of a match completes his menu.
+    const int w = uniform() < 0.65 ? favorito_ : 3 - favorito_;
     // Booking and spin controls above all; the direction keys are also the
     // answer keys of some challenges.
     // In a challenge the direction keys are the game's own keys.
@@ -451,18 +598,148 @@ bool Monkey::contestantControl()
     return true;
 }
 
+namespace {
+// Where a figure of a race would score now, as a player reads it off the
+// window; nothing when the window shows no goal (between two points).
+std::optional<QPoint> metaDellaCorsa(ProvaCorsa& corsa, int chi, double caso)
+{
+    const Image& figura = chi == 1 ? corsa.cane : corsa.coniglio;
+    if (auto* p8 = dynamic_cast<frmProva8*>(&corsa)) {
+        if (p8->varTopPiatto == 1)
+            return std::nullopt;
+        // Through the opening of the next wall on the way, then to the plate.
+        for (int c = 0; c < frmProva8::kColonne; ++c) {
+            if (p8->Muretto[frmProva8::kRighe * c].left() <= figura.left())
+                continue;
+            for (int r = 0; r < frmProva8::kRighe; ++r) {
+                const Image& varco = p8->Muretto[frmProva8::kRighe * c + r];
+                if (!varco.visible())
+                    return QPoint(varco.left(), varco.top());
+            }
+            break;
+        }
+        return QPoint(p8->intLeftPiatto, p8->varTopPiatto);
+    } else if (auto* p10 = dynamic_cast<frmProva10*>(&corsa)) {
+        if (p10->varMetaTop != 1)
+            return QPoint(p10->intMetaLeft, p10->varMetaTop);
+    } else if (auto* p12 = dynamic_cast<frmProva12*>(&corsa)) {
+        const qint64 vince = p12->chiavevince.picture().cacheKey();
+        const Image& portata = chi == 1 ? p12->chiavecane : p12->chiaveconiglio;
+        if (!portata.picture().isNull() && portata.picture().cacheKey() == vince)
+            return QPoint(p12->cancello.left(), p12->cancello.top());
+        for (int i = p12->chiave.lBound(); i <= p12->chiave.uBound(); ++i)
+            if (!p12->chiave[i].picture().isNull() && p12->chiave[i].picture().cacheKey() == vince)
+                return QPoint(p12->chiave[i].left(), p12->chiave[i].top());
+    } else if (auto* p16 = dynamic_cast<frmProva16*>(&corsa)) {
+        // Out of the hedge by a gap first, then to the nearest balloon.
+        QRect siepe;
+        for (int i = p16->imgSiepe.lBound(); i <= p16->imgSiepe.uBound(); ++i)
+            siepe |= QRect(p16->imgSiepe[i].left(), p16->imgSiepe[i].top(), 1, 1);
+        if (figura.left() > siepe.left() && figura.left() < siepe.right() && figura.top() > siepe.top()
+            && figura.top() < siepe.bottom()) {
+            // The nearest gap that is not a corner, which no step from
+            // inside reaches; the hedge moves on every two seconds.
+            std::optional<QPoint> varco;
+            int vicino = 0;
+            for (int i = p16->imgSiepe.lBound(); i <= p16->imgSiepe.uBound(); ++i) {
+                const Image& pezzo = p16->imgSiepe[i];
+                const bool angolo = (pezzo.left() == siepe.left() || pezzo.left() == siepe.right())
+                                    && (pezzo.top() == siepe.top() || pezzo.top() == siepe.bottom());
+                if (pezzo.visible() || angolo)
+                    continue;
+                const int d = std::abs(pezzo.left() - figura.left()) + std::abs(pezzo.top() - figura.top());
+                if (!varco || d < vicino) {
+                    varco = QPoint(pezzo.left(), pezzo.top());
+                    vicino = d;
+                }
+            }
+            if (varco)
+                return varco;
+        }
+        std::optional<QPoint> meglio;
+        int distanza = 0;
+        for (int i = p16->piatto.lBound(); i <= p16->piatto.uBound(); ++i) {
+            const Image& c = p16->piatto[i];
+            if (c.picture().isNull() || c.picture().cacheKey() == p16->bomba.picture().cacheKey())
+                continue;
+            const int d = std::abs(c.left() - figura.left()) + std::abs(c.top() - figura.top());
+            if (!meglio || d < distanza) {
+                meglio = QPoint(c.left(), c.top());
+                distanza = d;
+            }
+        }
+        return meglio;
+    }
+    // A race the player does not know: any picture in the play area.
+    std::vector<QPoint> figure;
+    for (Control* c : corsa.controls())
+        if (c->widget() && corsa.Frame1.widget()->isAncestorOf(c->widget()) && c != &corsa.cane && c != &corsa.coniglio)
+            if (auto* img = dynamic_cast<Image*>(c); img && img->visible())
+                figure.emplace_back(img->left(), img->top());
+    if (figure.empty())
+        return std::nullopt;
+    return figure.at(std::min(figure.size() - 1, std::size_t(caso * double(figure.size()))));
+}
+}  // namespace
+
+bool Monkey::steerFigure()
+{
+    auto* corsa = dynamic_cast<ProvaCorsa*>(keyWindow());
+    if (!corsa)
+        return false;
+    const int chi = uniform() < 0.8 ? favorito_ : 3 - favorito_;
+    const std::optional<QPoint> meta = metaDellaCorsa(*corsa, chi, uniform());
+    if (!meta)
+        return false;
+    const Image& figura = chi == 1 ? corsa->cane : corsa->coniglio;
+    const int dx = meta->x() - figura.left(), dy = meta->y() - figura.top();
+    const Modulo1& M = world_->ctx->M;
+    const QString su = chi == 1 ? M.strSu1 : M.strSu2, giu = chi == 1 ? M.strGiu1 : M.strGiu2;
+    const QString sx = chi == 1 ? M.strSx1 : M.strSx2, dx_ = chi == 1 ? M.strDx1 : M.strDx2;
+    // Mostly towards the goal, the longer way first; now and then sideways,
+    // which is how a wall is got round.
+    std::vector<QString> verso;
+    if (dx != 0)
+        verso.push_back(dx > 0 ? dx_ : sx);
+    if (dy != 0)
+        verso.push_back(dy > 0 ? giu : su);
+    if (verso.size() == 2 && std::abs(dy) > std::abs(dx))
+        std::swap(verso[0], verso[1]);
+    QString tasto;
+    const double r = uniform();
+    if (verso.empty() || r < 0.25)
+        tasto = std::array{su, giu, sx, dx_}[std::size_t(pick(4))];
+    else
+        tasto = verso.size() == 1 || r < 0.7 ? verso[0] : verso[1];
+    if (tasto.isEmpty() || tasto == QLatin1String("Mouse"))
+        return false;
+    QWidget* target = corsa->window()->focusWidget() ? corsa->window()->focusWidget() : corsa->window();
+    const QChar c = tasto.at(0);
+    const QString text = QString(c.toLower());
+    pressKey(target, keyOf(c), text, QStringLiteral("steer %1 key %2 on %3").arg(chi).arg(text, corsa->name()), 0.02 + uniform() * 0.1);
+    return true;
+}
+
 bool Monkey::typeSomething()
 {
     Form* f = keyWindow();
     if (!f)
         return false;
     QWidget* focus = f->window()->focusWidget();
-    // A player types into a box he has clicked.
-    if (!qobject_cast<QLineEdit*>(focus) && uniform() < 0.6) {
-        std::vector<QWidget*> boxes;
+    // A player types into a box he has clicked, mostly one still empty once
+    // the one he is in has something: so a form of four names gets filled.
+    const auto* attuale = qobject_cast<QLineEdit*>(focus);
+    if ((!attuale || (!attuale->text().isEmpty() && uniform() < 0.4)) && uniform() < 0.6) {
+        std::vector<QWidget*> boxes, empty;
         for (Control* c : reachableControls())
-            if (&c->form() == f && qobject_cast<QLineEdit*>(c->widget()))
-                boxes.push_back(c->widget());
+            if (&c->form() == f)
+                if (auto* e = qobject_cast<QLineEdit*>(c->widget())) {
+                    boxes.push_back(e);
+                    if (e->text().isEmpty())
+                        empty.push_back(e);
+                }
+        if (!empty.empty() && uniform() < 0.7)
+            boxes = empty;
         if (!boxes.empty()) {
             QWidget* b = boxes.at(std::size_t(pick(int(boxes.size()))));
             note(QStringLiteral("click the box %1").arg(b->objectName()));
@@ -476,8 +753,18 @@ bool Monkey::typeSomething()
     // files cannot hold, or the right answer, which a lucky player might know.
     QString text;
     const bool risposta = focus && focus->objectName() == QLatin1String("txtRisposta");
-    if (box && uniform() < (risposta ? 0.5 : 0.1)) {
+    if (box && uniform() < (risposta ? 0.75 : 0.1)) {
+        // The answer a lucky player might know: the booking question's, or in
+        // the second phase the topic question's.
         text = world_->ctx->M.strRispostaEsatta;
+        if (board_ && board_->loaded() && board_->enabled() && world_->ctx->M.bytConcorrente != 0) {
+            const auto& B = static_cast<const frmRuota&>(*board_);
+            if (B.turni.intTurno >= 7 && !B.secondaFase.strRispostaArgomento.isEmpty())
+                text = B.secondaFase.strRispostaArgomento;
+        }
+        // Over whatever the box held.
+        QKeyEvent tutto(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QString());
+        QCoreApplication::instance()->notify(target, &tutto);
     } else {
         const int n = box ? 1 + pick(8) : 1;
         static const QString altri = QStringLiteral(" 0123456789€éŁ'");
@@ -496,7 +783,22 @@ bool Monkey::typeSomething()
         if (!t || stopped_)
             break;
     }
+    // A player sure of his answer confirms it at once.
+    if (risposta && text == world_->ctx->M.strRispostaEsatta && !stopped_ && uniform() < 0.5)
+        confirm(f);
+    else if (risposta && !stopped_ && board_ && board_.data() == f && uniform() < 0.5)
+        confirm(f);
     return true;
+}
+
+void Monkey::confirm(Form* f)
+{
+    for (Control* c : reachableControls())
+        if (&c->form() == f && (c->name() == QLatin1String("cmdOK") || c->name() == QLatin1String("cmdConferma"))) {
+            note(QStringLiteral("click %1").arg(describe(*f, *c)));
+            QTest::mouseClick(c->widget(), Qt::LeftButton, Qt::NoModifier, c->widget()->rect().center());
+            return;
+        }
 }
 
 bool Monkey::functionKey()
@@ -662,10 +964,27 @@ void Monkey::check()
 {
     if (stopped_ || world_->fakes.program.ended())
         return;
+    std::vector<QPointer<Form>> shown;
     for (Form* f : world_->ctx->screens.loaded()) {
-        report_.windows.insert(f->name());
-        if (std::find(seen_.begin(), seen_.end(), f) == seen_.end())
+        if (std::find(seen_.begin(), seen_.end(), f) == seen_.end()) {
             seen_.emplace_back(f);
+            if (dynamic_cast<frmProvaExtra*>(f))
+                ++report_.slotMachines;
+        }
+        if (f->loaded() && f->visible()) {
+            shown.emplace_back(f);
+            if (std::find(shown_.begin(), shown_.end(), f) == shown_.end())
+                ++report_.windows[f->name()];
+        }
+    }
+    shown_ = std::move(shown);
+    Form* prova = nullptr;
+    for (Form* f : openForms())
+        if (dynamic_cast<FinestraProva*>(f))
+            prova = f;
+    if (prova != prova_.data()) {
+        prova_ = prova;
+        provaSince_ = world_->fakes.loop.now();
     }
     checkMatches();
     checkState();
@@ -686,7 +1005,9 @@ void Monkey::checkWayForward()
             for (Menu* m : f->menus())
                 if (m->enabled() && m->visible() && m->Click)
                     return;
-    for (Form* f : world_->ctx->screens.loaded())
+    // Only a shown window's timer is a way forward: a hidden window's timer
+    // ticks for a screen the player cannot reach, and would hide a dead end.
+    for (Form* f : openForms())
         for (Timer* t : f->timers())
             if (t->running())
                 return;
@@ -782,8 +1103,18 @@ void Monkey::checkMatches()
     const double now = world_->fakes.loop.now();
     if (board_ && (!R || R != board_.data() || !board_->loaded())) {
         ++report_.matches;
-        if (boardFinishing_)
+        ++report_.matchesOfType[std::size_t(boardType_)];
+        if (boardFinishing_) {
             ++report_.finished;
+            ++report_.finishedOfType[std::size_t(boardType_)];
+            // The competition's count of matches against its length, as the
+            // step wrote them.
+            if (boardType_ == 2 || boardType_ == 3) {
+                const RecMontepremi m = RecMontepremi::decodifica(RecordFile(boardJackpotFile_).readSlot(1));
+                if (m.Totale > 0 && m.Giocate >= m.Totale)
+                    ++(boardType_ == 2 ? report_.tournamentsFinished : report_.seasonsFinished);
+            }
+        }
         report_.courses += coursesNow_;
         report_.menus += menusNow_;
         board_.clear();
@@ -792,10 +1123,15 @@ void Monkey::checkMatches()
     if (R && R->loaded() && !board_) {
         board_ = R;
         boardSince_ = now;
+        boardFinishing_ = false;
+        favorito_ = 1 + pick(2);
+        boardType_ = std::clamp(int(world_->ctx->M.bytTipoGioco), 0, 3);
+        boardJackpotFile_ = world_->ctx->M.strFileMontepremi;
     }
     if (board_) {
         const auto& B = static_cast<frmRuota&>(*board_);
-        boardFinishing_ = B.cmdFine.caption() == QLatin1String("Fine partita");
+        // Once recorded, a match stays recorded, whatever the caption says after.
+        boardFinishing_ = boardFinishing_ || B.cmdFine.caption() == QLatin1String("Fine partita");
         coursesNow_ = B.esito.varPortateVinte[1] + B.esito.varPortateVinte[2];
         menusNow_ = (world_->ctx->M.bytMenuCompleto & 1) + (world_->ctx->M.bytMenuCompleto >> 1 & 1);
         if (now - boardSince_ > kMatchBound)

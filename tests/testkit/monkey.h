@@ -5,16 +5,25 @@
 // letters, digits, F-keys, Enter and Esc) at random virtual times, answers
 // every box and dialog at random, and after every step checks that the game
 // is still whole. A seed gives the same run, input for input.
+//
+// Its checks know no rule; some of its inputs are a player's: most seeds
+// are patient and sit a match out to its end step, the rest leave as soon as
+// a box offers it; it steers the figures of a race towards what it sees,
+// sometimes knows the answer, favours one contestant in each match, and
+// finds a tournament and a season near their end in the saved folder, so
+// the end of a match, of a competition and a completed menu are all played.
 #include "platform/fake_platform.h"
 #include "platform/form.h"
 #include "state/context.h"
 
 #include <QTemporaryDir>
 
+#include <QMap>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -25,12 +34,22 @@ namespace zolmera::testing {
 struct MonkeyReport {
     quint64 seed = 0;
     int matches = 0;      // boards that reached their end step or an abandon
-    int finished = 0;     // of those, the ones closed by "Fine partita"
+    // Of those, the ones that reached the end step: "Salva risultati" on the
+    // step button recorded the match, which leaves "Fine partita" on it.
+    int finished = 0;
+    // The same two by game type: [1] single match, [2] tournament, [3] season.
+    std::array<int, 4> matchesOfType{};
+    std::array<int, 4> finishedOfType{};
+    // Tournaments whose twelfth match and seasons whose last match were
+    // recorded in this run.
+    int tournamentsFinished = 0;
+    int seasonsFinished = 0;
     qint64 inputs = 0;
     int courses = 0;          // courses won on the wheel or by the jolly
     int menus = 0;            // menus completed
+    int slotMachines = 0;     // slot machine games opened
     double virtualSeconds = 0;
-    QSet<QString> windows;   // every window the run saw open
+    QMap<QString, int> windows;   // every window the run saw, and how often it came into view
     QString failure;         // empty when the game stayed whole
 };
 
@@ -74,7 +93,9 @@ private:
     void newWorld();
     QString path(const QString& relative) const;
     void prepareProgramFolder();
-    void writeSettings();
+    // The edition's digit of the settings written.
+    QString writeSettings();
+    void prepareCompetitions(const QString& cifra);
     void start();
     void schedule();
     void step();
@@ -90,6 +111,8 @@ private:
     bool menuItem();
     bool closeBox();
     bool dragSomething();
+    bool steerFigure();
+    void confirm(Form* f);
     void releaseHeld(std::size_t index);
     void pressKey(QWidget* target, Qt::Key key, const QString& text, const QString& what, double holdFor);
     void pressMouse(QWidget* target, Qt::MouseButton button, const QString& what, double holdFor);
@@ -126,6 +149,10 @@ private:
     QPointer<Form> board_;
     double boardSince_ = 0;
     bool boardFinishing_ = false;
+    int boardType_ = 0;
+    int favorito_ = 1;
+    QString boardJackpotFile_;
+    std::vector<QPointer<Form>> shown_;
     int coursesNow_ = 0;
     int menusNow_ = 0;
     int modal_ = 0;
@@ -134,6 +161,15 @@ private:
     int matchesWanted_ = 0;
     bool stopped_ = false;
     int soloProva_ = 0;
+    // Drawn from the seed: most players sit a match out to its end, some
+    // leave as soon as a box offers it.
+    bool paziente_ = true;
+    // Patience has an end: a challenge that has held the player this long
+    // makes him as quick to leave as the impatient.
+    static constexpr double kPazienza = 40 * 60.0;
+    bool paziente() const;
+    QPointer<Form> prova_;
+    double provaSince_ = 0;
 };
 
 }  // namespace zolmera::testing
