@@ -186,28 +186,17 @@ bool frmNuovo::creaStagione()
                                    QStringLiteral(".003"));
     if (!scelto)
         return false;
-    RecPostazioneStagione seggio = RecPostazioneStagione::vuota();
-    QList<QByteArray> seggi;
-    for (int k = 1; k <= 2; ++k) {
-        seggio.Nome = M.strNomeConcorrente[k];
-        seggi << seggio.codifica();
-    }
-    QList<QByteArray> classifica;
-    for (int i = 0; i < 6; ++i)
-        classifica << RecPunteggio::stagioneNuova().codifica();
     const int voce = qBound(0, cboSPartite.listIndex(), 6);
-    const RecMontepremi montepremi{0, qint16(kLunghezzeStagione[voce]), 1000};
-    const QString classificaPath = percorsoCompagno(*scelto, QStringLiteral(".d03"));
-    const QString montepremiPath = percorsoCompagno(*scelto, QStringLiteral(".m03"));
+    const QList<FileNuovo> files =
+        fileNuovaStagione(*scelto, M.strNomeConcorrente[1], M.strNomeConcorrente[2], kLunghezzeStagione[voce]);
     QString errore;
-    if (!scriviFileInsieme({{*scelto, seggi}, {classificaPath, classifica}, {montepremiPath, {montepremi.codifica()}}},
-                           percorsoGiornale(ctx.programDir()), &errore, ctx.sys.fileFaults)) {
+    if (!scriviFileInsieme(files, percorsoGiornale(ctx.programDir()), &errore, ctx.sys.fileFaults)) {
         segnalaErrore(errore);
         return false;
     }
     M.strFileStagione = *scelto;
-    M.strFileClassifica = classificaPath;
-    M.strFileMontepremi = montepremiPath;
+    M.strFileClassifica = files[1].percorso;
+    M.strFileMontepremi = files[2].percorso;
     M.strFilePunteggi = ctx.editionFile(QStringLiteral("scores"), nomeFilePunteggi(3));
     return true;
 }
@@ -218,24 +207,15 @@ bool frmNuovo::creaCampionato()
                                    QStringLiteral(".002"));
     if (!scelto)
         return false;
-    QList<QByteArray> giocatori;
-    for (int k = 1; k <= 4; ++k)
-        giocatori << RecGiocatoreCampionato::nuovo(P[k]).codifica();
-    QList<QByteArray> giornate;
-    for (const RecGiornataCampionato& g : calendarioCampionato(P))
-        giornate << g.codifica();
-    const RecMontepremi montepremi{0, 12, 1000};
-    const QString giornatePath = percorsoCompagno(*scelto, QStringLiteral(".d02"));
-    const QString montepremiPath = percorsoCompagno(*scelto, QStringLiteral(".m02"));
+    const QList<FileNuovo> files = fileNuovoCampionato(*scelto, P);
     QString errore;
-    if (!scriviFileInsieme({{*scelto, giocatori}, {giornatePath, giornate}, {montepremiPath, {montepremi.codifica()}}},
-                           percorsoGiornale(ctx.programDir()), &errore, ctx.sys.fileFaults)) {
+    if (!scriviFileInsieme(files, percorsoGiornale(ctx.programDir()), &errore, ctx.sys.fileFaults)) {
         segnalaErrore(errore);
         return false;
     }
     M.strFileCampionato = *scelto;
-    M.strFileGiornate = giornatePath;
-    M.strFileMontepremi = montepremiPath;
+    M.strFileGiornate = files[1].percorso;
+    M.strFileMontepremi = files[2].percorso;
     M.strFilePunteggi = ctx.editionFile(QStringLiteral("scores"), nomeFilePunteggi(2));
     return true;
 }

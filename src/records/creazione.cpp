@@ -3,6 +3,7 @@
 #include "platform/durevole.h"
 #include "platform/filefaults.h"
 #include "platform/recordfile.h"
+#include "records/archivi.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -196,6 +197,36 @@ bool vaiAvanti(const QList<Voce>& voci)
     return ok;
 }
 }  // namespace
+
+QList<FileNuovo> fileNuovoCampionato(const QString& percorso, const VbArray<FixedText<11>, 1, 4>& giocatori)
+{
+    QList<QByteArray> iscritti;
+    for (int k = 1; k <= 4; ++k)
+        iscritti << RecGiocatoreCampionato::nuovo(giocatori[k]).codifica();
+    QList<QByteArray> giornate;
+    for (const RecGiornataCampionato& g : calendarioCampionato(giocatori))
+        giornate << g.codifica();
+    return {{percorso, iscritti},
+            {percorsoCompagno(percorso, QStringLiteral(".d02")), giornate},
+            {percorsoCompagno(percorso, QStringLiteral(".m02")), {RecMontepremi{0, 12, 1000}.codifica()}}};
+}
+
+QList<FileNuovo> fileNuovaStagione(const QString& percorso, const FixedText<11>& primo, const FixedText<11>& secondo,
+                                   int partite)
+{
+    QList<QByteArray> seggi;
+    for (const FixedText<11>& nome : {primo, secondo}) {
+        RecPostazioneStagione seggio = RecPostazioneStagione::vuota();
+        seggio.Nome = nome;
+        seggi << seggio.codifica();
+    }
+    QList<QByteArray> classifica;
+    for (int i = 0; i < 6; ++i)
+        classifica << RecPunteggio::stagioneNuova().codifica();
+    return {{percorso, seggi},
+            {percorsoCompagno(percorso, QStringLiteral(".d03")), classifica},
+            {percorsoCompagno(percorso, QStringLiteral(".m03")), {RecMontepremi{0, qint16(partite), 1000}.codifica()}}};
+}
 
 QString percorsoGiornale(const QString& cartellaProgramma)
 {

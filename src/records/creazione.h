@@ -1,6 +1,8 @@
 #pragma once
 // Writing the files of a competition all together: either every file is in
 // place, or none is, even when the program dies in the middle of it.
+#include "state/vbtypes.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -13,6 +15,13 @@ struct FileNuovo {
     QString percorso;
     QList<QByteArray> record;   // slot 1 upwards
 };
+
+// The files of a new tournament among these four players, and of a new
+// season of `partite` matches between these two: the competition file at
+// `percorso`, its standings or matchdays and its jackpot beside it.
+QList<FileNuovo> fileNuovoCampionato(const QString& percorso, const VbArray<FixedText<11>, 1, 4>& giocatori);
+QList<FileNuovo> fileNuovaStagione(const QString& percorso, const FixedText<11>& primo, const FixedText<11>& secondo,
+                                   int partite);
 
 // The journal of the set being written, in the program's folder: while it is
 // there, a set was interrupted, and the next start puts it right.

@@ -333,15 +333,8 @@ private slots:
         }
         QCOMPARE(QStringList(dopo.keys()).filter(QStringLiteral("saved1/")),
                  (QStringList{"saved1/Estate.003", "saved1/Estate.d03", "saved1/Estate.m03"}));
-        bool comePrima = false, comeDopo = false;
-        for (int i = 0; i < ripresi.size(); ++i) {
-            QVERIFY2(ripresi[i] == prima || ripresi[i] == dopo,
-                     qPrintable(QStringLiteral("killed before step %1, unlike before in: %2; unlike after in: %3")
-                                .arg(i + 1)
-                                .arg(differenze(ripresi[i], prima).join(u' '), differenze(ripresi[i], dopo).join(u' '))));
-            (ripresi[i] == prima ? comePrima : comeDopo) = true;
-        }
-        QVERIFY(comePrima && comeDopo);
+        const QString esito = primaODopo(prima, dopo, ripresi);
+        QVERIFY2(esito.isEmpty(), qPrintable(esito));
     }
 
     // The program's start puts right what a killed write left, before any

@@ -343,17 +343,8 @@ private slots:
             ripresi << istantanea(c.dir.path());
         }
         QVERIFY(dopo != prima);
-        int comePrima = 0, comeDopo = 0;
-        for (int i = 0; i < ripresi.size(); ++i) {
-            QVERIFY2(ripresi[i] == prima || ripresi[i] == dopo,
-                     qPrintable(QStringLiteral("killed before step %1, unlike before in: %2; unlike after in: %3")
-                                .arg(i + 1)
-                                .arg(differenze(ripresi[i], prima).join(u' '), differenze(ripresi[i], dopo).join(u' '))));
-            ++(ripresi[i] == prima ? comePrima : comeDopo);
-        }
-        // Both ways were taken: the write is undone until its new files are
-        // whole, and finished from there on.
-        QVERIFY(comePrima > 0 && comeDopo > 0);
+        const QString esito = primaODopo(prima, dopo, ripresi);
+        QVERIFY2(esito.isEmpty(), qPrintable(esito));
     }
 };
 

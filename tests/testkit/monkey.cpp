@@ -221,6 +221,16 @@ void Monkey::prepareCompetitions(const QString& cifra)
     const QString punteggi = path(QStringLiteral("scores") + cifra);
     const QString giornale = percorsoGiornale(dir_.path());
     NoFileFaults guasti;
+    // Before the program's first start: no clock to name yet.
+    const auto scrivi = [&](const QList<FileNuovo>& files) {
+        QString errore;
+        if (!scriviFileInsieme(files, giornale, &errore, guasti) && report_.failure.isEmpty()) {
+            report_.failure = QStringLiteral("seed %1: an earlier evening's competition could not be written: %2")
+                                  .arg(report_.seed)
+                                  .arg(errore);
+            stopped_ = true;
+        }
+    };
     // One earlier match: a result and some winnings drawn at random.
     const auto gioca = [&](PartitaFinita p) {
         const int esito = pick(3);
@@ -231,32 +241,14 @@ void Monkey::prepareCompetitions(const QString& cifra)
             p.vincita[k] += 100 * pick(30);
         p.montepremi = 1000;
         p.oggi = QDate(2026, 3, 1);
-        const Bilancio b = calcolaBilancio(p);
-        QString errore;
-        // Before the program's first start: no clock to name yet.
-        if (!scriviFileInsieme(b.files, giornale, &errore, guasti) && report_.failure.isEmpty()) {
-            report_.failure = QStringLiteral("seed %1: an earlier evening's competition could not be written: %2")
-                                  .arg(report_.seed)
-                                  .arg(errore);
-            stopped_ = true;
-        }
+        scrivi(calcolaBilancio(p).files);
     };
     if (torneo) {
         const QString file = cartella + QStringLiteral("/Serata.002");
         VbArray<FixedText<11>, 1, 4> P;
-        QList<QByteArray> giocatori;
-        for (int k = 1; k <= 4; ++k) {
+        for (int k = 1; k <= 4; ++k)
             P[k] = formaNome(nomi.at(k - 1));
-            giocatori << RecGiocatoreCampionato::nuovo(P[k]).codifica();
-        }
-        QList<QByteArray> giornate;
-        for (const RecGiornataCampionato& g : calendarioCampionato(P))
-            giornate << g.codifica();
-        QString errore;
-        scriviFileInsieme({{file, giocatori},
-                           {percorsoCompagno(file, QStringLiteral(".d02")), giornate},
-                           {percorsoCompagno(file, QStringLiteral(".m02")), {RecMontepremi{0, 12, 1000}.codifica()}}},
-                          giornale, &errore, guasti);
+        scrivi(fileNuovoCampionato(file, P));
         const int giocate = 10 + pick(2);
         for (int g = 0; g < giocate && !stopped_; ++g) {
             PartitaFinita p;
@@ -280,20 +272,7 @@ void Monkey::prepareCompetitions(const QString& cifra)
     }
     if (stagione) {
         const QString file = cartella + QStringLiteral("/Stagione passata.003");
-        QList<QByteArray> seggi;
-        for (int k = 1; k <= 2; ++k) {
-            RecPostazioneStagione seggio = RecPostazioneStagione::vuota();
-            seggio.Nome = formaNome(nomi.at(k + 3));
-            seggi << seggio.codifica();
-        }
-        QList<QByteArray> classifica;
-        for (int i = 0; i < 6; ++i)
-            classifica << RecPunteggio::stagioneNuova().codifica();
-        QString errore;
-        scriviFileInsieme({{file, seggi},
-                           {percorsoCompagno(file, QStringLiteral(".d03")), classifica},
-                           {percorsoCompagno(file, QStringLiteral(".m03")), {RecMontepremi{0, 30, 1000}.codifica()}}},
-                          giornale, &errore, guasti);
+        scrivi(fileNuovaStagione(file, formaNome(nomi.at(4)), formaNome(nomi.at(5)), 30));
         const int giocate = 28 + pick(2);
         int prossimo = 6;
         for (int g = 0; g < giocate && !stopped_; ++g) {

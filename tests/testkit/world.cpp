@@ -214,6 +214,8 @@ QMap<QString, QByteArray> istantanea(const QString& cartella)
     return out;
 }
 
+namespace {
+// The paths where two folders differ: a file missing, extra or changed.
 QStringList differenze(const QMap<QString, QByteArray>& a, const QMap<QString, QByteArray>& b)
 {
     QStringList out;
@@ -224,6 +226,23 @@ QStringList differenze(const QMap<QString, QByteArray>& a, const QMap<QString, Q
         if (!a.contains(it.key()))
             out << it.key();
     return out;
+}
+}  // namespace
+
+QString primaODopo(const QMap<QString, QByteArray>& prima, const QMap<QString, QByteArray>& dopo,
+                   const QList<QMap<QString, QByteArray>>& ripresi)
+{
+    bool comePrima = false, comeDopo = false;
+    for (qsizetype i = 0; i < ripresi.size(); ++i) {
+        if (ripresi[i] != prima && ripresi[i] != dopo)
+            return QStringLiteral("killed before step %1, unlike before in: %2; unlike after in: %3")
+                .arg(i + 1)
+                .arg(differenze(ripresi[i], prima).join(u' '), differenze(ripresi[i], dopo).join(u' '));
+        (ripresi[i] == prima ? comePrima : comeDopo) = true;
+    }
+    if (!comePrima || !comeDopo)
+        return QStringLiteral("every killed write was %1").arg(comePrima ? "undone" : "finished");
+    return {};
 }
 
 bool mortoAlPasso(int n, FakeFileFaults& guasti, const std::function<void()>& scrivi)

@@ -95,8 +95,13 @@ bool showsWhole(Control& box);
 
 // Every file under `cartella`, by its path there, with its bytes.
 QMap<QString, QByteArray> istantanea(const QString& cartella);
-// The paths where two of them differ: a file missing, extra or changed.
-QStringList differenze(const QMap<QString, QByteArray>& a, const QMap<QString, QByteArray>& b);
+// A write killed before each of its steps in turn, the program started again
+// after each: `ripresi` holds the folder each time. Every one must be the
+// folder as it was before the write or as it was after, and both must occur
+// (undone until the new files are whole, finished from there on). Empty
+// when so; else what went wrong, the files at fault named.
+QString primaODopo(const QMap<QString, QByteArray>& prima, const QMap<QString, QByteArray>& dopo,
+                   const QList<QMap<QString, QByteArray>>& ripresi);
 
 // Runs `scrivi` in a child process that dies, as if killed, just before the
 // n-th step (from 1) its file faults are asked about; its files stay as it
