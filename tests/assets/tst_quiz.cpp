@@ -134,6 +134,8 @@ private slots:
         QTest::newRow("not Windows-1252") << 5 << 4 << d + QStringLiteral("*Łódź\tb\tc") << "05.tsv:4: field 3 has \"Ł\"";
         QTest::newRow("a quote no one types") << 5 << 4 << d + QStringLiteral("*l’oca\tb\tc")
                                               << "05.tsv:4: option 1 has \"’\", which a player cannot type";
+        QTest::newRow("a letter no Italian key gives") << 5 << 4 << d + QStringLiteral("*Schrödinger\tb\tc")
+                                                       << "05.tsv:4: option 1 has \"ö\", which a player cannot type";
         QTest::newRow("an empty option") << 5 << 4 << d + "*a\t\tc" << "05.tsv:4: field 4 is empty";
         QTest::newRow("only the mark") << 5 << 4 << d + "*\tb\tc" << "05.tsv:4: field 3 is empty";
         QTest::newRow("a question asked twice") << 6 << 4 << "D\tDomanda 1 del tema 6?\t*a\tb\tc" << "06.tsv:4: the question is asked twice";

@@ -12,13 +12,14 @@ namespace zolmera::contenuti {
 namespace {
 QString forma(const QString& s) { return vbTrim(vbUCase(s)); }
 
-// Characters the code page holds but no keyboard gives at a keystroke: an
-// answer with one could never be typed right.
+// Characters the code page holds but an Italian keyboard does not give at a
+// keystroke (typographic quotes and dashes, foreign letters such as "ö" or
+// "ñ"): an answer with one could never be typed right.
 QString nonDigitabile(const QString& s)
 {
-    static const QString kTipografici = QStringLiteral("\u2018\u2019\u201C\u201D\u2013\u2014\u2026\u00AB\u00BB");
+    static const QString kDellaTastiera = QStringLiteral("àèéìòùçÀÈÉÌÒÙÇ°§£€");
     for (QChar c : s)
-        if (kTipografici.contains(c))
+        if (c.unicode() > 0x7E && !kDellaTastiera.contains(c))
             return QString(c);
     return {};
 }
