@@ -4,8 +4,9 @@
 //   ./build/monkey --prova 5 ...           (every full challenge is title 5)
 // The seeds are spread over one process per core; the summary gives matches
 // played by game type and how many reached the end step, competitions
-// finished, menus completed, slot machines played, inputs sent, windows
-// visited and every failing seed with its last inputs.
+// finished, menus completed, slot machines played, the verdicts of the full
+// challenges, inputs sent, windows visited and every failing seed with its
+// last inputs.
 #include "platform/application.h"
 #include "testkit/monkey.h"
 
@@ -27,6 +28,7 @@ struct Totals {
     qint64 seeds = 0, matches = 0, finished = 0, inputs = 0, failures = 0, courses = 0, menus = 0;
     std::array<qint64, 4> matchesOfType{}, finishedOfType{};
     qint64 tournaments = 0, seasons = 0, slotMachines = 0;
+    qint64 challengesWon = 0, challengesDrawn = 0, challengesVoid = 0;
     double virtualSeconds = 0;
     QMap<QString, qint64> windows;
 
@@ -45,6 +47,9 @@ struct Totals {
         tournaments += r.tournamentsFinished;
         seasons += r.seasonsFinished;
         slotMachines += r.slotMachines;
+        challengesWon += r.challengesWon;
+        challengesDrawn += r.challengesDrawn;
+        challengesVoid += r.challengesVoid;
         virtualSeconds += r.virtualSeconds;
         for (auto it = r.windows.begin(); it != r.windows.end(); ++it)
             windows[it.key()] += it.value();
@@ -72,6 +77,9 @@ struct Totals {
         field("tournaments", tournaments);
         field("seasons", seasons);
         field("slots", slotMachines);
+        field("won", challengesWon);
+        field("drawn", challengesDrawn);
+        field("void", challengesVoid);
         f << QStringLiteral("virtual=%1").arg(virtualSeconds, 0, 'f', 0);
         QStringList w;
         for (auto it = windows.begin(); it != windows.end(); ++it)
@@ -103,6 +111,9 @@ struct Totals {
         tournaments += n("tournaments");
         seasons += n("seasons");
         slotMachines += n("slots");
+        challengesWon += n("won");
+        challengesDrawn += n("drawn");
+        challengesVoid += n("void");
         virtualSeconds += v.value("virtual").toDouble();
         for (const QString& w : v.value("windows").split(u',', Qt::SkipEmptyParts)) {
             const qsizetype colon = w.lastIndexOf(u':');
@@ -131,6 +142,7 @@ struct Totals {
                            .arg(quota(finishedOfType[t], matchesOfType[t]));
         out << QStringLiteral("  competitions finished: %1 tournaments, %2 seasons").arg(tournaments).arg(seasons);
         out << QStringLiteral("  %1 courses won, %2 menus completed, %3 slot machines played").arg(courses).arg(menus).arg(slotMachines);
+        out << QStringLiteral("  full challenges: %1 won, %2 drawn, %3 void").arg(challengesWon).arg(challengesDrawn).arg(challengesVoid);
         QStringList w;
         for (auto it = windows.begin(); it != windows.end(); ++it)
             w << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());

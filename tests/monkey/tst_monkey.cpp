@@ -2,7 +2,10 @@
 // every check after every step. A failing seed is replayed alone with
 // ZOLMERA_MONKEY_REPLAY=<seed>, which prints each input as it is sent, or
 // with ./build/monkey --replay <seed>. CTest runs the seeds in shards side by
-// side (ZOLMERA_MONKEY_SHARD=k/n takes every n-th seed from the k-th).
+// side (ZOLMERA_MONKEY_SHARD=k/n takes every n-th seed from the k-th); each
+// shard leaves its count of matches by game type in a file, and one more run
+// (ZOLMERA_MONKEY_SHARDS=n) checks over all of them that every game type
+// reached its end step: a shard alone plays too few matches of each type.
 #include "testkit/monkey.h"
 #include "testkit/world.h"
 
@@ -20,6 +23,9 @@ constexpr int kMatches = 2;
 struct Shard {
     quint64 index = 1, count = 1;
 };
+
+// The file where shard k leaves its counts, in the folder CTest runs it in.
+QString fileDelTurno(quint64 k) { return QStringLiteral("monkey-fine-%1.txt").arg(k); }
 
 Shard shard()
 {
@@ -81,6 +87,27 @@ private slots:
     {
         if (replay_)
             QSKIP("one seed alone");
+        const Shard s = shard();
+        const int shards = qEnvironmentVariableIntValue("ZOLMERA_MONKEY_SHARDS");
+        if (shards > 0) {
+            // The shards' counts added up; no seed is played here.
+            for (int k = 1; k <= shards; ++k) {
+                QFile f(fileDelTurno(quint64(k)));
+                QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName() + QStringLiteral(": no counts")));
+                const QList<QByteArray> n = f.readAll().trimmed().split(' ');
+                QCOMPARE(n.size(), 6);
+                for (std::size_t t = 1; t < 4; ++t) {
+                    matchesOfType_[t] += n[qsizetype(2 * (t - 1))].toInt();
+                    finishedOfType_[t] += n[qsizetype(2 * (t - 1) + 1)].toInt();
+                }
+            }
+        } else if (s.count > 1) {
+            QFile f(fileDelTurno(s.index));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+                        .arg(matchesOfType_[1]).arg(finishedOfType_[1]).arg(matchesOfType_[2])
+                        .arg(finishedOfType_[2]).arg(matchesOfType_[3]).arg(finishedOfType_[3]).toUtf8());
+        }
         qInfo("reached the end step: %d of %d single matches, %d of %d tournament, %d of %d season", finishedOfType_[1],
               matchesOfType_[1], finishedOfType_[2], matchesOfType_[2], finishedOfType_[3], matchesOfType_[3]);
         int finished = 0;
@@ -88,7 +115,10 @@ private slots:
             finished += finishedOfType_[t];
         QVERIFY(finished > 0);
 #ifndef ZOLMERA_SANITIZE
-        // The sanitizer build's few seeds need not meet every type.
+        // The sanitizer build's few seeds need not meet every type, nor one
+        // shard's share of the seeds.
+        if (s.count > 1 && shards == 0)
+            return;
         static const char* tipi[4] = {"", "single match", "tournament", "season"};
         for (std::size_t t = 1; t < 4; ++t)
             QVERIFY2(finishedOfType_[t] > 0, qPrintable(QStringLiteral("no %1 reached the end step (%2 played)")

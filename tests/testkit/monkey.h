@@ -9,9 +9,10 @@
 // Its checks know no rule; some of its inputs are a player's: most seeds
 // are patient and sit a match out to its end step, the rest leave as soon as
 // a box offers it; it steers the figures of a race towards what it sees,
-// sometimes knows the answer, favours one contestant in each match, and
-// finds a tournament and a season near their end in the saved folder, so
-// the end of a match, of a competition and a completed menu are all played.
+// sometimes knows the answer or a challenge's winning input, favours one
+// contestant in each match, and finds a tournament and a season near their
+// end in the saved folder, so the end of a match, of a competition and a
+// completed menu are all played.
 #include "platform/fake_platform.h"
 #include "platform/form.h"
 #include "state/context.h"
@@ -48,6 +49,10 @@ struct MonkeyReport {
     int courses = 0;          // courses won on the wheel or by the jolly
     int menus = 0;            // menus completed
     int slotMachines = 0;     // slot machine games opened
+    // Full challenges that closed on a verdict: won by one contestant, drawn, void.
+    int challengesWon = 0;
+    int challengesDrawn = 0;
+    int challengesVoid = 0;
     double virtualSeconds = 0;
     QMap<QString, int> windows;   // every window the run saw, and how often it came into view
     QString failure;         // empty when the game stayed whole
@@ -66,7 +71,7 @@ public:
     MonkeyReport run(int matches, qint64 maxInputs = 100000);
     // Every full challenge the board launches is this one (1..20): a long
     // run on one window. 0 leaves the draw alone.
-    void soloProva(int titolo) { soloProva_ = titolo; }
+    void soloProva(int titolo);
 
     // A match that neither ends nor is abandoned within this much virtual
     // time is stuck.
@@ -91,6 +96,7 @@ private:
     };
 
     void newWorld();
+    void applicaSoloProva();
     QString path(const QString& relative) const;
     void prepareProgramFolder();
     // The edition's digit of the settings written.
@@ -125,6 +131,8 @@ private:
     // The checks.
     void check();
     void checkWayForward();
+    // Counts the verdict of the challenge window that has just closed.
+    void tallyChallenge();
     void checkChallenges();
     void checkClosedWindows();
     void checkState();
@@ -168,7 +176,11 @@ private:
     // makes him as quick to leave as the impatient.
     static constexpr double kPazienza = 40 * 60.0;
     bool paziente() const;
+    // Drawn from the seed: how often the player knows the winning input of a
+    // challenge for his favourite (see fortuna.h); some never do.
+    double fortuna_ = 0;
     QPointer<Form> prova_;
+    QString provaCaption_;   // its start button's caption, last seen
     double provaSince_ = 0;
 };
 
