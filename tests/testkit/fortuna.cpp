@@ -49,29 +49,26 @@ QString Mossa::descrizione() const
     return QStringLiteral("key %1 on %2").arg(testo, a);
 }
 
+namespace {
+// The knowledge of the first of these windows that the challenge is.
+template <class... Finestre>
+std::optional<Mossa> perFinestra(FinestraProva& prova, int chi)
+{
+    std::optional<Mossa> m;
+    const auto tenta = [&]<class F>(F* f) {
+        if (f)
+            m = mossaVincente(*f, chi);
+        return f != nullptr;
+    };
+    (tenta(dynamic_cast<Finestre*>(&prova)) || ...);
+    return m;
+}
+}  // namespace
+
 std::optional<Mossa> mossaVincente(FinestraProva& prova, int chi)
 {
-    if (auto* p = dynamic_cast<frmProva1*>(&prova))
-        return mossaVincente(*p, chi);
-    if (auto* p = dynamic_cast<frmProva2*>(&prova))
-        return mossaVincente(*p, chi);
-    if (auto* p = dynamic_cast<frmProva4*>(&prova))
-        return mossaVincente(*p, chi);
-    if (auto* p = dynamic_cast<frmProva5*>(&prova))
-        return mossaVincente(*p, chi);
-    if (auto* p = dynamic_cast<frmProva6*>(&prova))
-        return mossaVincente(*p, chi);
-    if (auto* p = dynamic_cast<frmProva9*>(&prova))
-        return mossaVincente(*p, chi);
-    if (auto* p = dynamic_cast<frmProva11*>(&prova))
-        return mossaVincente(*p, chi);
-    if (auto* p = dynamic_cast<frmProva15*>(&prova))
-        return mossaVincente(*p, chi);
-    if (auto* p = dynamic_cast<frmProva18*>(&prova))
-        return mossaVincente(*p, chi);
-    if (auto* p = dynamic_cast<frmProva20*>(&prova))
-        return mossaVincente(*p, chi);
-    return std::nullopt;
+    return perFinestra<frmProva1, frmProva2, frmProva4, frmProva5, frmProva6, frmProva9, frmProva11, frmProva15,
+                       frmProva18, frmProva20>(prova, chi);
 }
 
 namespace {
