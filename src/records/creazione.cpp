@@ -155,15 +155,17 @@ void sincronizzaCartelle(const QList<Voce>& voci)
 
 // Puts the files as they were: each old file back from aside, each file the
 // set created removed (only when it is the set's own), the new files gone.
-bool tornaIndietro(const QList<Voce>& voci)
+// False when a step failed: the set is not as it was yet.
+bool tornaIndietro(const QList<Voce>& voci, FileFaults& guasti)
 {
     bool ok = true;
     for (auto it = voci.crbegin(); it != voci.crend(); ++it) {
         const QString& p = it->percorso;
         if (it->esisteva) {
-            if (QFileInfo::exists(vecchio(p)) && !rinomina(vecchio(p), p))
+            if (QFileInfo::exists(vecchio(p))
+                && (!guasti.refusal(FileStep::Rename, p).isEmpty() || !rinomina(vecchio(p), p)))
                 ok = false;
-        } else if (QFileInfo::exists(p) && improntaDi(p) == it->impronta && !QFile::remove(p)) {
+        } else if (QFileInfo::exists(p) && improntaDi(p) == it->impronta && !rimuovi(p, guasti)) {
             ok = false;
         }
     }
@@ -260,8 +262,10 @@ bool scriviFileInsieme(const QList<FileNuovo>& files, const QString& giornale, Q
     if (!scriviGiornale(giornale, g, guasti))
         return fallisce(QStringLiteral("impossibile scrivere %1").arg(giornale));
     auto annulla = [&](const QString& motivo) {
-        tornaIndietro(g.voci);
-        rimuovi(giornale, guasti);
+        // A set that could not be put back keeps its journal, which still
+        // says back: the next start finishes the job.
+        if (tornaIndietro(g.voci, guasti))
+            rimuovi(giornale, guasti);
         return fallisce(motivo);
     };
 
@@ -319,7 +323,8 @@ bool recuperaScrittura(const QString& giornale)
         qWarning("%s: not a journal, removed", qPrintable(giornale));
         return QFile::remove(giornale);
     }
-    const bool fatto = g->verso == Verso::Avanti ? vaiAvanti(g->voci) : tornaIndietro(g->voci);
+    NoFileFaults nessuno;
+    const bool fatto = g->verso == Verso::Avanti ? vaiAvanti(g->voci) : tornaIndietro(g->voci, nessuno);
     if (!fatto)
         return false;
     sincronizzaCartelle(g->voci);

@@ -296,6 +296,37 @@ private slots:
         QVERIFY2(scriviFileInsieme(b.files, percorsoGiornale(c.dir.path()), &errore, guasti), qPrintable(errore));
     }
 
+    // A move into place refused, and then the way back of a file already in
+    // place refused too, as a disk gone read-only would: the write says it
+    // failed and keeps its journal, so the next start still puts every file
+    // back as it was.
+    void aSetThatCannotBePutBackIsPutBackAtTheNextStart()
+    {
+        Cartella c;
+        c.scrivi("m", {::montepremi(5, 30, 1500)});
+        c.scrivi("score", punteggiSegnaposto());
+        const Bilancio b = calcolaBilancio(partita(c, 1, 1, 0, 0, 1500));
+        QVERIFY(b.files.size() >= 2);
+        const QString giornale = percorsoGiornale(c.dir.path());
+        const QMap<QString, QByteArray> prima = istantanea(c.dir.path());
+        const QString primo = b.files.first().percorso, ultimo = b.files.last().percorso;
+        FakeFileFaults guasti;
+        guasti.refuseNext(FileStep::Rename, ultimo);
+        bool armato = false;
+        guasti.onStep = [&](FileStep step, const QString& path) {
+            if (step == FileStep::Rename && path == ultimo && !armato) {
+                armato = true;
+                guasti.refuseNext(FileStep::Rename, primo, QStringLiteral("sola lettura"));
+            }
+        };
+        QString errore;
+        QVERIFY(!scriviFileInsieme(b.files, giornale, &errore, guasti));
+        QCOMPARE(guasti.refused.size(), 2);
+        QVERIFY2(QFileInfo::exists(giornale), "the journal went with the set half put back");
+        QVERIFY(recuperaScrittura(giornale));
+        QCOMPARE(istantanea(c.dir.path()), prima);
+    }
+
     // A program killed at any step of an end step's write (a file written,
     // the journal written, a file moved aside or into place, the leftovers
     // removed), then started again: the files are exactly as before the
