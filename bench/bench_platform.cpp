@@ -12,6 +12,9 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 using zolmera::bench::processCpuSeconds;
 
@@ -56,29 +59,34 @@ double timeStart(const QString& mode)
 
 // From process start to the game's first window on screen (the slides on a
 // fresh folder, else the start screen), against a bare Qt window started the
-// same way in the same run: the goal is under 1.5 times. A probe that shows
-// no window, crashes or fails gives no figure at all.
+// same way in the same run: the goal is under 1.5 times. Each figure is the
+// median of its runs, so that one start delayed by the machine does not make
+// the ratio. A probe that shows no window, crashes or fails gives no figure
+// at all.
 void BM_StartupAgainstBareQt(benchmark::State& state)
 {
-    double bare = 0, game = 0;
-    int runs = 0;
+    std::vector<double> bare, game;
     for (auto _ : state) {
         const double b = timeStart(QStringLiteral("bare"));
         const double g = timeStart(QStringLiteral("game"));
         if (b < 0 || g < 0) {
             state.SkipWithError(b < 0 ? "the bare Qt probe showed no window within 30 s"
                                       : "the game showed no window within 30 s");
-            break;
+            return;
         }
-        bare += b;
-        game += g;
-        ++runs;
+        bare.push_back(b);
+        game.push_back(g);
     }
-    if (runs == 0)
+    const auto mediana = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const std::size_t m = v.size() / 2;
+        return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+    };
+    if (bare.empty())
         return;
-    state.counters["bare_ms"] = bare / runs;
-    state.counters["game_ms"] = game / runs;
-    state.counters["game_over_bare"] = game / bare;
+    state.counters["bare_ms"] = mediana(bare);
+    state.counters["game_ms"] = mediana(game);
+    state.counters["game_over_bare"] = mediana(game) / mediana(bare);
 }
 BENCHMARK(BM_StartupAgainstBareQt)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 

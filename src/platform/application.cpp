@@ -22,6 +22,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     installFontSubstitutes();
     installItalian();
     setPalette(tavolozza());
+    // Notes the first window on screen, for what waits for one.
+    allaPrimaFinestra(*this, [] {});
 }
 
 bool Application::installItalian()
@@ -108,6 +110,9 @@ void Application::installFontSubstitutes()
 }
 
 namespace {
+// Once a window of the run has been on screen, it stays so for these calls.
+bool gFinestraVista = false;
+
 class PrimaFinestra final : public QObject {
 public:
     PrimaFinestra(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
@@ -116,9 +121,11 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (f_ && e->type() == QEvent::Expose && o->isWindowType() && static_cast<QWindow*>(o)->isExposed()) {
+            gFinestraVista = true;
             // Cleared before the call: f may run a loop that exposes more.
             const std::function<void()> f = std::exchange(f_, nullptr);
             f();
+            deleteLater();
         }
         return false;
     }
@@ -128,8 +135,14 @@ private:
 };
 }  // namespace
 
+bool primaFinestraVista() { return gFinestraVista; }
+
 void allaPrimaFinestra(QGuiApplication& app, std::function<void()> f)
 {
+    if (gFinestraVista) {
+        f();
+        return;
+    }
     app.installEventFilter(new PrimaFinestra(&app, std::move(f)));
 }
 

@@ -26,8 +26,10 @@ public:
 };
 
 // Calls f once, as soon as the first window of the application is on
-// screen (exposed), whichever window that is.
+// screen (exposed), whichever window that is; at once when one has been.
 void allaPrimaFinestra(QGuiApplication& app, std::function<void()> f);
+// Whether a window of the application has been on screen yet.
+bool primaFinestraVista();
 
 // The least contrast a text keeps against what is behind it.
 inline constexpr double kContrastoLeggibile = 4.5;

@@ -1,10 +1,14 @@
 #include "platform/audio.h"
 
+#include "platform/application.h"
 #include "platform/eventloop.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 #include <QtEndian>
 
@@ -59,10 +63,42 @@ class QtChannel final : public AudioChannel {
 public:
     ~QtChannel() override { stop(); }
 
+    // Before the program's first window is on screen, a sound waits for it:
+    // the first sound of a run opens the audio device, which can take longer
+    // than drawing the window, and the window comes first. It then starts at
+    // the loop's next turn, once the window has been drawn. The timing of a
+    // sound never depends on it.
     void play(const QString& path) override
     {
         stop();
         const QString key = QFileInfo(path).absoluteFilePath();
+        auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+        if (!app || primaFinestraVista()) {
+            avvia(key);
+            return;
+        }
+        const quint64 turno = ++turno_;
+        QPointer<QObject> guardia = &guardia_;
+        allaPrimaFinestra(*app, [this, key, turno, guardia] {
+            if (guardia)
+                QTimer::singleShot(0, guardia, [this, key, turno] {
+                    if (turno == turno_)
+                        avvia(key);
+                });
+        });
+    }
+
+    void stop() override
+    {
+        ++turno_;
+        if (current_)
+            current_->stop();
+        current_ = nullptr;
+    }
+
+private:
+    void avvia(const QString& key)
+    {
         QSoundEffect*& effect = effects_[key];
         if (!effect) {
             effect = new QSoundEffect();
@@ -73,18 +109,13 @@ public:
         effect->play();
     }
 
-    void stop() override
-    {
-        if (current_)
-            current_->stop();
-        current_ = nullptr;
-    }
-
-private:
     struct Effects : QHash<QString, QSoundEffect*> {
         ~Effects() { qDeleteAll(*this); }
     } effects_;
     QSoundEffect* current_ = nullptr;
+    // A stop, or a newer sound, cancels a sound not started yet.
+    quint64 turno_ = 0;
+    QObject guardia_;
 };
 
 class FakeChannel final : public AudioChannel {

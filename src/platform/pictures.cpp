@@ -32,18 +32,36 @@ Figura figuraDi(const QPixmap& picture)
 
 PictureLoader::~PictureLoader() = default;
 
-QPixmap FilePictureLoader::load(const QString& path)
+QPixmap PictureLoader::loadForView(const QString& path, QSize) { return load(path); }
+
+QPixmap FilePictureLoader::load(const QString& path) { return decode(path, {}); }
+
+QPixmap FilePictureLoader::loadForView(const QString& path, QSize vista) { return decode(path, vista); }
+
+QPixmap FilePictureLoader::decode(const QString& path, QSize vista)
 {
     const QFileInfo info(path);
     if (!info.isFile())
         return {};
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    // Halved while the half still covers the box: the JPEG decoder does
+    // that itself, at a fraction of the work of the whole picture.
+    int parti = 1;
+    if (vista.isValid() && reader.format() == "jpeg") {
+        const QSize intera = reader.size();
+        while (parti < 8 && intera.width() / (parti * 2) >= vista.width()
+               && intera.height() / (parti * 2) >= vista.height())
+            parti *= 2;
+        if (parti > 1)
+            reader.setScaledSize(intera / parti);
+    }
+    const QString chiave = parti > 1 ? path + QStringLiteral("|%1").arg(parti) : path;
     const qint64 stamp = info.lastModified().toMSecsSinceEpoch();
-    auto it = cache_.find(path);
+    auto it = cache_.find(chiave);
     if (it != cache_.end() && it->stamp == stamp && it->size == info.size())
         return it->pixmap;
 
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     if (image.isNull())
         return {};
@@ -51,7 +69,7 @@ QPixmap FilePictureLoader::load(const QString& path)
     segnaFigura(pixmap, Figura{path, -1});
     if (cache_.size() > 256)
         cache_.clear();
-    cache_.insert(path, Entry{stamp, info.size(), pixmap});
+    cache_.insert(chiave, Entry{stamp, info.size(), pixmap});
     return pixmap;
 }
 

@@ -3,6 +3,7 @@
 // into cells.
 #include <QHash>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,9 @@ public:
     virtual ~PictureLoader();
     // A null pixmap when the file is missing or cannot be decoded.
     virtual QPixmap load(const QString& path) = 0;
+    // The same for a picture shown stretched in a box of `vista` pixels: a
+    // loader may decode it smaller, never below that size.
+    virtual QPixmap loadForView(const QString& path, QSize vista);
 };
 
 // Decodes by content, not by extension; keeps recently used pictures, since a
@@ -34,8 +38,13 @@ public:
 class FilePictureLoader final : public PictureLoader {
 public:
     QPixmap load(const QString& path) override;
+    // A JPEG is decoded by halves (the decoder skips the detail) down to the
+    // smallest size that still fills the box: the first slide of the
+    // presentation, twice the size it is shown at, is most of the start.
+    QPixmap loadForView(const QString& path, QSize vista) override;
 
 private:
+    QPixmap decode(const QString& path, QSize vista);
     struct Entry {
         qint64 stamp = 0;
         qint64 size = 0;

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
@@ -18,7 +19,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <cerrno>
 #include <cmath>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace zolmera {
 
@@ -155,17 +161,28 @@ bool QtDesktop::openUrl(const QString& url) { return QDesktopServices::openUrl(Q
 
 bool LockFileInstance::anotherCopyRunning()
 {
-    if (lock_)
+    if (fd_ >= 0)
         return false;
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
         dir = QDir::tempPath();
-    auto lock = std::make_unique<QLockFile>(dir + QStringLiteral("/zolmera.lock"));
-    lock->setStaleLockTime(0);   // only a live process holds the game
-    if (!lock->tryLock(0))
-        return lock->error() == QLockFile::LockFailedError;
-    lock_ = std::move(lock);
+    const QByteArray path = QFile::encodeName(dir + QStringLiteral("/zolmera.lock"));
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;   // no lock to be had: the game runs rather than refuse
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool tenuto = errno == EWOULDBLOCK;
+        ::close(fd);
+        return tenuto;
+    }
+    fd_ = fd;
     return false;
+}
+
+LockFileInstance::~LockFileInstance()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 // ---- printer ----------------------------------------------------------------

@@ -2,7 +2,6 @@
 // The real desktop services, over Qt.
 #include "platform/services.h"
 
-#include <QLockFile>
 #include <QPointer>
 
 #include <memory>
@@ -39,14 +38,20 @@ public:
     bool openUrl(const QString& url) override;
 };
 
-// One copy per user: a lock file in the user's runtime folder. A copy that
-// crashed leaves a stale lock, which the next start takes over.
+// One copy per user: a lock held on a file in the user's runtime folder.
+// The system lets go of it when the copy ends, however it ends, so a copy
+// that crashed never keeps the next one out; taking it writes nothing, so a
+// start waits on no disk.
 class LockFileInstance final : public SingleInstance {
 public:
+    LockFileInstance() = default;
+    LockFileInstance(const LockFileInstance&) = delete;
+    LockFileInstance& operator=(const LockFileInstance&) = delete;
+    ~LockFileInstance() override;
     bool anotherCopyRunning() override;
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    int fd_ = -1;
 };
 
 class NoSystemInfo final : public SystemInfo {

@@ -1,5 +1,7 @@
 #include "shell/frmAvvio.h"
 
+#include <QWidget>
+
 namespace zolmera {
 
 frmAvvio::frmAvvio(AppContext& context) : Screen(context, QStringLiteral("frmAvvio"), 7452, 6120)
@@ -20,7 +22,7 @@ void frmAvvio::mostra(int n)
 {
     const QString file = ctx.editionFile(QStringLiteral("intro"), QStringLiteral("diapositiva%1.jpg").arg(n, 2, 10, QLatin1Char('0')));
     // A slide that is not there leaves the box empty for its time.
-    Sigla.setPicture(ctx.sys.pictures.load(file));
+    Sigla.setPicture(ctx.sys.pictures.loadForView(file, Sigla.widget()->size()));
     Sigla.setAccessibleName(QStringLiteral("Presentazione, diapositiva %1 di %2").arg(n).arg(kDiapositive));
 }
 

@@ -35,6 +35,38 @@ private slots:
         QVERIFY(loader.load(w.path("broken.jpg")).isNull());
     }
 
+    // A picture shown stretched in a smaller box: a JPEG is decoded by
+    // halves while the half still fills the box; other formats, and a box
+    // as large as the picture, keep the whole picture.
+    void aPictureForASmallerBoxIsDecodedSmaller_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QSize>("vista");
+        QTest::addColumn<QSize>("decodificata");
+        QTest::newRow("no box") << QByteArray("JPG") << QSize() << QSize(400, 300);
+        QTest::newRow("a box as large") << QByteArray("JPG") << QSize(400, 300) << QSize(400, 300);
+        QTest::newRow("half fills it") << QByteArray("JPG") << QSize(200, 150) << QSize(200, 150);
+        QTest::newRow("half too short") << QByteArray("JPG") << QSize(150, 151) << QSize(400, 300);
+        QTest::newRow("a quarter fills it") << QByteArray("JPG") << QSize(100, 60) << QSize(100, 75);
+        QTest::newRow("an eighth at most") << QByteArray("JPG") << QSize(10, 10) << QSize(50, 38);
+        QTest::newRow("bmp") << QByteArray("BMP") << QSize(100, 75) << QSize(400, 300);
+    }
+    void aPictureForASmallerBoxIsDecodedSmaller()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(QSize, vista);
+        QFETCH(QSize, decodificata);
+        TestWorld w;
+        QImage img(400, 300, QImage::Format_RGB32);
+        img.fill(Qt::blue);
+        QVERIFY(img.save(w.path("slide"), format.constData()));
+        FilePictureLoader loader;
+        QCOMPARE(loader.loadForView(w.path("slide"), vista).size(), decodificata);
+        // Each size is kept apart: the whole picture is still whole after.
+        QCOMPARE(loader.load(w.path("slide")).size(), QSize(400, 300));
+        QCOMPARE(figuraDi(loader.loadForView(w.path("slide"), vista)).file, w.path("slide"));
+    }
+
     void clipCellsAreNumberedRowByRowFromZero()
     {
         // A 3 x 2 strip: each cell painted a colour of its own.

@@ -6,7 +6,13 @@
 #include "testkit/world.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTextBrowser>
+
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zolmera;
 using namespace zolmera::testing;
@@ -76,6 +82,42 @@ private slots:
         QVERIFY(viewer->windowTitle().contains("Il menu principale"));
         help.showTopic(w.path("zolmer.hlp"), 41);
         QVERIFY(page->toPlainText().contains("non è disponibile"));
+    }
+
+    // One copy at a time: a second start is refused while the first runs,
+    // and let in once the first has ended, even killed with nothing tidied.
+    void oneCopyRunsAtATime()
+    {
+        QTemporaryDir runtime;
+        const QByteArray prima = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        {
+            LockFileInstance uno;
+            QVERIFY(!uno.anotherCopyRunning());
+            QVERIFY(!uno.anotherCopyRunning());   // a copy never keeps itself out
+            LockFileInstance due;
+            QVERIFY(due.anotherCopyRunning());
+        }
+        {
+            LockFileInstance dopo;
+            QVERIFY(!dopo.anotherCopyRunning());
+        }
+        const pid_t figlio = fork();
+        if (figlio == 0) {
+            LockFileInstance ucciso;
+            if (ucciso.anotherCopyRunning())
+                _exit(1);
+            kill(getpid(), SIGKILL);
+        }
+        int stato = 0;
+        QCOMPARE(waitpid(figlio, &stato, 0), figlio);
+        QVERIFY(WIFSIGNALED(stato));
+        LockFileInstance ultima;
+        QVERIFY(!ultima.anotherCopyRunning());
+        if (prima.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", prima);
     }
 };
 
