@@ -43,6 +43,16 @@ QPixmap FilePictureLoader::decode(const QString& path, QSize vista)
     const QFileInfo info(path);
     if (!info.isFile())
         return {};
+    const qint64 stamp = info.lastModified().toMSecsSinceEpoch();
+    const auto inMemoria = [&](const QString& chiave) -> const QPixmap* {
+        const auto it = cache_.constFind(chiave);
+        return it != cache_.cend() && it->stamp == stamp && it->size == info.size() ? &it->pixmap : nullptr;
+    };
+    // A whole picture found kept is not even opened.
+    if (!vista.isValid())
+        if (const QPixmap* p = inMemoria(path))
+            return *p;
+
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     // Halved while the half still covers the box: the JPEG decoder does
@@ -57,10 +67,9 @@ QPixmap FilePictureLoader::decode(const QString& path, QSize vista)
             reader.setScaledSize(intera / parti);
     }
     const QString chiave = parti > 1 ? path + QStringLiteral("|%1").arg(parti) : path;
-    const qint64 stamp = info.lastModified().toMSecsSinceEpoch();
-    auto it = cache_.find(chiave);
-    if (it != cache_.end() && it->stamp == stamp && it->size == info.size())
-        return it->pixmap;
+    if (vista.isValid())
+        if (const QPixmap* p = inMemoria(chiave))
+            return *p;
 
     const QImage image = reader.read();
     if (image.isNull())

@@ -476,6 +476,11 @@ private slots:
                                     << QStringList{qui + "the answer has two blanks in a row"};
         QTest::newRow("a typographic apostrophe") << QStringList{"t", "", "", "", QStringLiteral("L\u2019ARCA")}
                                                   << QStringList{qui + QStringLiteral("the answer has \"\u2019\", not the plain apostrophe \"'\"")};
+        QTest::newRow("a letter no Italian key gives")
+            << QStringList{"t", QStringLiteral("DALÍ"), "DEGAS", "MONET", "MONET"}
+            << QStringList{qui + QStringLiteral("choice 1 has \"Í\", which a player cannot type")};
+        QTest::newRow("accents an Italian key gives") << QStringList{"t", QStringLiteral("NICOLÒ"), QStringLiteral("RENÉ"), "CARLA", "CARLA"}
+                                                      << QStringList();
         QTest::newRow("a choice too long") << QStringList{"t", "ANNA", cinquanta + "A", "CARLA", "ANNA"}
                                            << QStringList{qui + "choice 2 is longer than 50 characters"};
         QTest::newRow("two choices empty") << QStringList{"t", "ANNA", "", "", "ANNA"}

@@ -2,6 +2,8 @@
 // contestant who plays only the winning inputs of a challenge, against one
 // who clicks about at random, wins it, whichever of the two the window
 // calls first. The monkey relies on it to win challenges for its favourite.
+#include "board/frmRuota.h"
+#include "board/operazioni.h"
 #include "challenges/action/frmProva1.h"
 #include "challenges/action/frmProva11.h"
 #include "challenges/action/frmProva9.h"
@@ -12,13 +14,8 @@
 #include "challenges/mind/frmProva4.h"
 #include "challenges/mind/frmProva5.h"
 #include "challenges/mind/frmProva6.h"
-#include "board/frmRuota.h"
-#include "board/operazioni.h"
 #include "testkit/board.h"
 #include "testkit/fortuna.h"
-
-#include <QDir>
-#include <QFile>
 
 using namespace zolmera;
 using namespace zolmera::testing;
@@ -27,20 +24,7 @@ namespace {
 // The game's own pictures and sounds, as the build made them: some windows
 // cut or compare their pictures.
 struct Sala : BoardWorld {
-    Sala()
-    {
-        const QDir program(QStringLiteral(ZOLMERA_PROGRAM_DIR));
-        for (int d = 1; d <= 4; ++d)
-            for (const char* stem : {"images", "sounds"}) {
-                const QString name = QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(d);
-                QDir(path(name)).removeRecursively();
-                QFile::link(program.filePath(name), path(name));
-            }
-        for (const char* archivio : {"archivio1.dat", "archivio2.dat", "archivio3.dat"}) {
-            QFile::remove(path(QLatin1String(archivio)));
-            QFile::link(program.filePath(QLatin1String(archivio)), path(QLatin1String(archivio)));
-        }
-    }
+    Sala() { collegaDatiDellaBuild(dir.path()); }
 };
 
 using Apri = FinestraProva& (*)(BoardWorld&);

@@ -1,4 +1,6 @@
-// Message boxes, the help file and its viewer.
+// Message boxes, the help file and its viewer, the one running copy, and
+// what waits for the first window on screen.
+#include "platform/application.h"
 #include "platform/helpfile.h"
 #include "platform/qt_services.h"
 #include "platform/timer.h"
@@ -20,6 +22,25 @@ using namespace zolmera::testing;
 class TestServices : public QObject {
     Q_OBJECT
 private slots:
+    // First of all, before any test here shows a window: what waits for
+    // the first window (the first sound of a run) waits until one is on
+    // screen, and runs at once from then on.
+    void whatWaitsForTheFirstWindowRunsWhenOneIsOnScreen()
+    {
+        QVERIFY(!primaFinestraVista());
+        int chiamate = 0;
+        allaPrimaFinestra(*qGuiApp, [&] { ++chiamate; });
+        QCoreApplication::processEvents();
+        QCOMPARE(chiamate, 0);
+        QWidget finestra;
+        finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        QCOMPARE(chiamate, 1);
+        QVERIFY(primaFinestraVista());
+        allaPrimaFinestra(*qGuiApp, [&] { ++chiamate; });
+        QCOMPARE(chiamate, 2);
+    }
+
     void aBoxWithoutAnAnswerGivesItsDefaultButton_data()
     {
         QTest::addColumn<int>("flags");

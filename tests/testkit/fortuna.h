@@ -61,6 +61,9 @@ std::optional<Mossa> mossaVincente(FinestraProva& prova, int chi);
 // booking, the right answer once he has booked, the course he lacks when
 // the jolly lets him choose.
 std::optional<Mossa> mossaVincente(frmRuota& tabellone, int chi);
+// The answer the board judges right now: in the second phase the topic
+// question's, else the booking question's.
+QString rispostaGiusta(const frmRuota& tabellone);
 
 // The key a player presses for this character: letters and digits by their
 // own keys, anything else by none.

@@ -10,6 +10,12 @@ namespace {
 QWidget* tastiera(frmRuota& R) { return R.window()->focusWidget() ? R.window()->focusWidget() : R.window(); }
 }  // namespace
 
+QString rispostaGiusta(const frmRuota& R)
+{
+    return R.turni.intTurno >= 7 && !R.secondaFase.strRispostaArgomento.isEmpty() ? R.secondaFase.strRispostaArgomento
+                                                                                   : R.M.strRispostaEsatta;
+}
+
 std::optional<Mossa> mossaVincente(frmRuota& R, int chi)
 {
     if (!R.loaded() || !R.visible() || !R.enabled())
@@ -25,9 +31,7 @@ std::optional<Mossa> mossaVincente(frmRuota& R, int chi)
     }
     // His answer, once he has booked.
     if (R.txtRisposta.visible() && R.txtRisposta.enabled() && R.cmdOK.visible() && M.bytConcorrente == chi) {
-        const QString& giusta = R.turni.intTurno >= 7 && !R.secondaFase.strRispostaArgomento.isEmpty()
-                                    ? R.secondaFase.strRispostaArgomento
-                                    : M.strRispostaEsatta;
+        const QString giusta = rispostaGiusta(R);
         if (giusta.isEmpty() || R.txtRisposta.text().trimmed().toUpper() == giusta)
             return std::nullopt;
         return Mossa{Mossa::Scrivi, R.txtRisposta.widget(), {}, giusta, R.cmdOK.widget(), {}};

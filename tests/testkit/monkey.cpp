@@ -1,4 +1,5 @@
 #include "testkit/monkey.h"
+#include "testkit/world.h"
 
 #include "app/composizione.h"
 #include "challenges/action/corsa.h"
@@ -139,15 +140,12 @@ QString Monkey::path(const QString& relative) const { return dir_.filePath(relat
 
 void Monkey::prepareProgramFolder()
 {
-    // The pictures and sounds the build made, shared read-only; the folders
-    // the game writes are the run's own, the scores as a fresh installation
-    // has them.
+    // The pictures, sounds and quiz the build made, shared read-only; the
+    // folders the game writes are the run's own, the scores as a fresh
+    // installation has them.
+    collegaDatiDellaBuild(dir_.path());
     const QDir program(QStringLiteral(ZOLMERA_PROGRAM_DIR));
     for (int d = 1; d <= 4; ++d) {
-        for (const char* stem : {"images", "sounds", "intro"}) {
-            const QString name = QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(d);
-            QFile::link(program.filePath(name), path(name));
-        }
         const QString saved = QStringLiteral("saved%1").arg(d), scores = QStringLiteral("scores%1").arg(d);
         QDir().mkpath(path(saved));
         QDir().mkpath(path(scores));
@@ -155,9 +153,6 @@ void Monkey::prepareProgramFolder()
         for (const QString& f : supplied.entryList(QDir::Files))
             QFile::copy(supplied.filePath(f), path(scores + QLatin1Char('/') + f));
     }
-    // The quiz the build compiled, read-only like the pictures.
-    for (const char* archivio : {"archivio1.dat", "archivio2.dat", "archivio3.dat"})
-        QFile::link(program.filePath(QLatin1String(archivio)), path(QLatin1String(archivio)));
 }
 
 QString Monkey::writeSettings()

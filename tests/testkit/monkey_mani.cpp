@@ -281,12 +281,9 @@ bool Monkey::typeSomething()
     if (box && uniform() < (risposta ? 0.75 : 0.1)) {
         // The answer a lucky player might know: the booking question's, or in
         // the second phase the topic question's.
-        text = world_->ctx->M.strRispostaEsatta;
-        if (board_ && board_->loaded() && board_->enabled() && world_->ctx->M.bytConcorrente != 0) {
-            const auto& B = static_cast<const frmRuota&>(*board_);
-            if (B.turni.intTurno >= 7 && !B.secondaFase.strRispostaArgomento.isEmpty())
-                text = B.secondaFase.strRispostaArgomento;
-        }
+        text = board_ && board_->loaded() && board_->enabled() && world_->ctx->M.bytConcorrente != 0
+                   ? rispostaGiusta(static_cast<const frmRuota&>(*board_))
+                   : world_->ctx->M.strRispostaEsatta;
         // Over whatever the box held.
         QKeyEvent tutto(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QString());
         QCoreApplication::instance()->notify(target, &tutto);

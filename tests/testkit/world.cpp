@@ -202,6 +202,23 @@ bool showsWhole(Control& box)
     return inizio && fine;
 }
 
+void collegaDatiDellaBuild(const QString& cartella)
+{
+    const QDir program(QStringLiteral(ZOLMERA_PROGRAM_DIR));
+    QStringList nomi{QStringLiteral("archivio1.dat"), QStringLiteral("archivio2.dat"), QStringLiteral("archivio3.dat")};
+    for (int d = 1; d <= 4; ++d)
+        for (const char* stem : {"images", "sounds", "intro"})
+            nomi << QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(d);
+    for (const QString& nome : nomi) {
+        const QString qui = QDir(cartella).filePath(nome);
+        if (QFileInfo(qui).isDir() && !QFileInfo(qui).isSymLink())
+            QDir(qui).removeRecursively();
+        else
+            QFile::remove(qui);
+        QFile::link(program.filePath(nome), qui);
+    }
+}
+
 QMap<QString, QByteArray> istantanea(const QString& cartella)
 {
     QMap<QString, QByteArray> out;

@@ -93,6 +93,11 @@ void quietOffscreenWarnings();
 // edge, and with the caret at the start the right edge is past the last.
 bool showsWhole(Control& box);
 
+// Puts the build's pictures, sounds and slides of the four editions and its
+// compiled quiz into `cartella`, shared read-only, in place of whatever is
+// there: a world that plays with the game's own data.
+void collegaDatiDellaBuild(const QString& cartella);
+
 // Every file under `cartella`, by its path there, with its bytes.
 QMap<QString, QByteArray> istantanea(const QString& cartella);
 // A write killed before each of its steps in turn, the program started again

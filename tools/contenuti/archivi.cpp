@@ -1,6 +1,7 @@
 #include "archivi.h"
 
 #include "regole.h"
+#include "scelte.h"
 
 #include "platform/recordfile.h"
 #include "platform/text.h"
@@ -11,18 +12,6 @@ namespace zolmera::contenuti {
 
 namespace {
 QString forma(const QString& s) { return vbTrim(vbUCase(s)); }
-
-// Characters the code page holds but an Italian keyboard does not give at a
-// keystroke (typographic quotes and dashes, foreign letters such as "ö" or
-// "ñ"): an answer with one could never be typed right.
-QString nonDigitabile(const QString& s)
-{
-    static const QString kDellaTastiera = QStringLiteral("àèéìòùçÀÈÉÌÒÙÇ°§£€");
-    for (QChar c : s)
-        if (c.unicode() > 0x7E && !kDellaTastiera.contains(c))
-            return QString(c);
-    return {};
-}
 }  // namespace
 
 Archivi compilaArchivi(const QList<Tabella>& tabelle, QList<ErroreTabella>& errori)

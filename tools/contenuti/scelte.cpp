@@ -6,6 +6,15 @@
 
 namespace zolmera::contenuti {
 
+QString nonDigitabile(const QString& testo)
+{
+    static const QString kDellaTastiera = QStringLiteral("àèéìòùçÀÈÉÌÒÙÇ°§£€");
+    for (QChar c : testo)
+        if (c.unicode() > 0x7E && !kDellaTastiera.contains(c))
+            return QString(c);
+    return {};
+}
+
 QString difettoRisposta(const QString& testo)
 {
     if (QString difetto = difettoTesto(testo); !difetto.isEmpty())
@@ -17,6 +26,8 @@ QString difettoRisposta(const QString& testo)
     for (QChar c : testo)
         if (c == u'\u2019' || c == u'\u2018' || c == u'`' || c == u'\u00B4')
             return QStringLiteral("has \"%1\", not the plain apostrophe \"'\"").arg(c);
+    if (const QString x = nonDigitabile(testo); !x.isEmpty())
+        return QStringLiteral("has \"%1\", which a player cannot type").arg(x);
     return {};
 }
 

@@ -9,10 +9,16 @@ namespace zolmera::contenuti {
 // The most the board's answer and option boxes take.
 constexpr int kMaxRisposta = 50;
 
+// The first character of `testo` that the code page holds but an Italian
+// keyboard does not give at a keystroke (typographic quotes and dashes,
+// foreign letters such as "ö" or "ñ"), or an empty text: an answer with one
+// could never be typed right.
+QString nonDigitabile(const QString& testo);
+
 // What is wrong with an answer or a choice, worded to follow "the answer "
 // or "choice 2 ": anything difettoTesto() refuses, more than 50 characters,
-// two blanks in a row, or an apostrophe other than the plain "'", which no
-// one types. Empty when nothing is.
+// two blanks in a row, an apostrophe other than the plain "'", or another
+// character no Italian keyboard gives. Empty when nothing is.
 QString difettoRisposta(const QString& testo);
 
 // A row's answer (field `risposta`, from 1) and, when `scelte` is not 0, its
