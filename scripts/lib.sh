@@ -24,11 +24,16 @@ install_packages() {
     fi
 }
 
-# build_tree DIR BUILD_TYPE [extra cmake arguments...]
-build_tree() {
+# configure_tree DIR BUILD_TYPE [extra cmake arguments...]
+configure_tree() {
     local dir="$1" type="$2"
     shift 2
     # A tree built from clean by these commands gains from the unity build.
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DZOLMERA_UNITY=ON "$@"
-    cmake --build "$dir" -j "$JOBS"
+}
+
+# build_tree DIR BUILD_TYPE [extra cmake arguments...]: everything the tree holds.
+build_tree() {
+    configure_tree "$@"
+    cmake --build "$1" -j "$JOBS"
 }
