@@ -24,11 +24,9 @@ Menu::Menu(Menu& parent, const QString& name, const QString& caption, const QKey
         parent.menu_ = new QMenu(parent.action_->text(), form_.window());
         parent.action_->setMenu(parent.menu_);
     }
-    action_ = parent.menu_->addAction(caption);
+    action_ = parent.menu_->addAction(QString());
     action_->setObjectName(name);
-    // A caption of a single dash is a separator line, as menus are written.
-    if (caption == QLatin1String("-"))
-        action_->setSeparator(true);
+    setCaption(caption);
     if (!shortcut.isEmpty()) {
         action_->setShortcut(shortcut);
         // Shortcuts work wherever the focus is in the window.
@@ -42,8 +40,17 @@ Menu::Menu(Menu& parent, const QString& name, const QString& caption, const QKey
 
 Menu::~Menu() { form_.removeMenu(this); }
 
-QString Menu::caption() const { return action_->text(); }
-void Menu::setCaption(const QString& text) { action_->setText(text); }
+QString Menu::caption() const { return action_->isSeparator() ? QStringLiteral("-") : action_->text(); }
+
+void Menu::setCaption(const QString& text)
+{
+    // An item captioned with a single dash is a separator line, as menus are
+    // written. The line keeps no text: styles draw a separator's text beside
+    // it, as a section's heading.
+    const bool line = text == QLatin1String("-") && menu_ == nullptr;
+    action_->setSeparator(line);
+    action_->setText(line ? QString() : text);
+}
 
 void Menu::setEnabled(bool on)
 {

@@ -674,6 +674,34 @@ private slots:
             QCOMPARE(finestra.pixelColor(margine), vbColor(back));
     }
 
+    // An item captioned "-" is a separator line and nothing else: drawn just
+    // as a separator the menu makes itself, with no dash beside the line.
+    void aDashItemIsAPlainSeparator()
+    {
+        TestWorld w;
+        auto& board = w.ctx->screens.get<BoardLike>();
+        MenuBoard m(board);
+        Menu linea(m.File, QStringLiteral("Linea1"), QStringLiteral("-"));
+        Menu dopo(m.File, QStringLiteral("Dopo"), QStringLiteral("Dopo"));
+        w.run([&] { board.show(); });
+        auto* fileMenu = board.window()->findChild<QMenu*>(QStringLiteral("File"));
+        auto* ours = board.window()->findChild<QAction*>(QStringLiteral("Linea1"));
+        QVERIFY(fileMenu && ours);
+        QAction* reference = fileMenu->addSeparator();
+        fileMenu->addAction(QStringLiteral("Fine"));
+
+        QVERIFY(ours->isSeparator());
+        QCOMPARE(linea.caption(), QStringLiteral("-"));
+        fileMenu->ensurePolished();
+        fileMenu->adjustSize();
+        const QImage tendina = fileMenu->grab().toImage();
+        const QRect mia = fileMenu->actionGeometry(ours);
+        const QRect vera = fileMenu->actionGeometry(reference);
+        QVERIFY(!mia.isEmpty());
+        QCOMPARE(mia.size(), vera.size());
+        QCOMPARE(tendina.copy(mia), tendina.copy(vera));
+    }
+
     // A disabled button that tells the players what to do keeps a caption
     // they can read, whatever the button's colour.
     void aDisabledCaptionStaysReadable_data()
