@@ -17,6 +17,26 @@
 
 namespace zolmera {
 
+namespace {
+// Qt's own words its Italian catalogue lacks: the type the file dialogs'
+// list gives a folder or a drive.
+class ParoleMancanti final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        if (qstrcmp(source, "Folder") == 0)
+            return QStringLiteral("Cartella");
+        if (qstrcmp(source, "Drive") == 0)
+            return QStringLiteral("Unità");
+        return {};
+    }
+};
+}  // namespace
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     installFontSubstitutes();
@@ -30,6 +50,7 @@ bool Application::installItalian()
 {
     // Dates and names in the file dialogs too.
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    installTranslator(new ParoleMancanti(this));
     auto* qt = new QTranslator(this);
     if (!qt->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -9,13 +9,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTextBrowser>
+#include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -96,6 +101,57 @@ QString qtFilter(const QString& filter)
     return out.join(QStringLiteral(";;"));
 }
 
+// Qt's file list writes sizes and dates in the machine's locale, whatever
+// the program's: here they read as the rest of the dialog does.
+class ElencoItaliano final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        enum { Dimensione = 1, Modificato = 3 };
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (files && role == Qt::DisplayRole && (index.column() == Dimensione || index.column() == Modificato)) {
+            const QModelIndex file = mapToSource(index);
+            if (index.column() == Modificato)
+                return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+            if (!files->isDir(file))
+                return QLocale().formattedDataSize(files->size(file));
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// Qt sizes the list's columns for English samples; once a folder is read,
+// each column takes the width of its header and its cells (the name no less
+// than Qt gives it), and the dialog widens, within the screen, if the list
+// would have to scroll sideways to show them.
+void allargaColonne(QFileDialog& dlg)
+{
+    auto* lista = dlg.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!lista)
+        return;
+    QHeaderView* testata = lista->header();
+    const int nome = testata->sectionSize(0);
+    // A stretched last column would keep the room left over, whatever it needs.
+    testata->setStretchLastSection(false);
+    int serve = 0;
+    for (int c = 0; c < testata->count(); ++c) {
+        if (testata->isSectionHidden(c))
+            continue;
+        lista->resizeColumnToContents(c);
+        if (c == 0)
+            testata->resizeSection(0, std::max(nome, testata->sectionSize(0)));
+        serve += testata->sectionSize(c);
+    }
+    testata->setStretchLastSection(true);
+    int manca = serve - lista->viewport()->width();
+    if (const QScreen* schermo = dlg.screen())
+        manca = std::min(manca, schermo->availableGeometry().width() - dlg.frameGeometry().width());
+    if (manca > 0)
+        dlg.resize(dlg.width() + manca, dlg.height());
+}
+
 std::optional<QString> runDialog(const FileDialogRequest& r, bool save)
 {
     QFileDialog dlg(QApplication::activeWindow(), r.title, r.initialDir, qtFilter(r.filter));
@@ -103,6 +159,11 @@ std::optional<QString> runDialog(const FileDialogRequest& r, bool save)
     dlg.setFileMode(save ? QFileDialog::AnyFile
                          : (r.flags & kDlgFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    // The list is Qt's own only once the dialog is known not to be the desktop's.
+    auto* elenco = new ElencoItaliano(&dlg);
+    dlg.setProxyModel(elenco);
+    if (auto* files = qobject_cast<QFileSystemModel*>(elenco->sourceModel()))
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, &dlg, [&dlg] { allargaColonne(dlg); });
     if (save && !(r.flags & kDlgOverwritePrompt))
         dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!r.fileName.isEmpty())

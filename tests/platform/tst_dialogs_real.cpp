@@ -9,15 +9,21 @@
 #include "state/screen.h"
 #include "testkit/world.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
-#include <QAbstractButton>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTimer>
+#include <QTreeView>
 
 using namespace zolmera;
 using namespace zolmera::testing;
@@ -96,6 +102,28 @@ Dietro& apri(TestWorld& w)
     w.settle();
     return form;
 }
+
+// The season dialogs' request over a folder of the world.
+FileDialogRequest richiesta(TestWorld& w, bool save)
+{
+    FileDialogRequest r;
+    r.title = save ? QStringLiteral("Nuova stagione") : QStringLiteral("Riprendi stagione");
+    r.initialDir = w.path("saved1");
+    r.filter = QStringLiteral("Stagioni (*.003)|*.003|Tutti i file|*.*");
+    r.flags = save ? kDlgOverwritePrompt : kDlgFileMustExist;
+    r.defaultSuffix = save ? QStringLiteral("003") : QString();
+    return r;
+}
+
+// The width a cell of the list takes whole, as its view measures it.
+int larghezzaPiena(QTreeView& lista, const QModelIndex& cella)
+{
+    QStyleOptionViewItem opzione;
+    opzione.initFrom(&lista);
+    const int icona = lista.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &lista);
+    opzione.decorationSize = lista.iconSize().isValid() ? lista.iconSize() : QSize(icona, icona);
+    return lista.itemDelegateForIndex(cella)->sizeHint(opzione, cella).width();
+}
 }  // namespace
 
 class TestDialogsReal : public QObject {
@@ -132,15 +160,13 @@ private slots:
     void aFileDialogKeepsItsKeys_data()
     {
         QTest::addColumn<bool>("save");
-        QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("save") << true << "003" << "x.003";
-        QTest::newRow("open") << false << "" << "x";
+        QTest::newRow("save") << true << "x.003";
+        QTest::newRow("open") << false << "x";
     }
     void aFileDialogKeepsItsKeys()
     {
         QFETCH(bool, save);
-        QFETCH(QString, suffix);
         QFETCH(QString, chosen);
         TestWorld w;
         w.touch("saved1/altro.003");
@@ -166,13 +192,8 @@ private slots:
             postKey(name, Qt::Key_F3);
             postKey(name, Qt::Key_Return, "\r");
         });
-        FileDialogRequest r;
-        r.title = save ? QStringLiteral("Nuova stagione") : QStringLiteral("Riprendi stagione");
-        r.initialDir = w.path("saved1");
-        r.filter = QStringLiteral("Stagioni (*.003)|*.003|Tutti i file|*.*");
-        r.flags = save ? kDlgOverwritePrompt : kDlgFileMustExist;
-        r.defaultSuffix = suffix;
         QtFileDialogs dialogs;
+        const FileDialogRequest r = richiesta(w, save);
         const std::optional<QString> path = save ? dialogs.showSave(r) : dialogs.showOpen(r);
         w.settle();
 
@@ -187,6 +208,78 @@ private slots:
         QCOMPARE(form.annulla, 0);
         QVERIFY2(!modal.guardClosed, "Enter must accept the dialog");
         QCOMPARE(path.value_or(QString()), w.path("saved1/" + chosen));
+    }
+
+    // The list of the season dialogs, as it opens over a folder read from
+    // disk: sizes and dates in Italian whatever the machine's locale, and no
+    // header or cell cut short, nor any column beyond the list's right edge.
+    void theFileListReadsItalianAndWhole_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("Nuova stagione") << true;
+        QTest::newRow("Riprendi stagione") << false;
+    }
+    void theFileListReadsItalianAndWhole()
+    {
+        QFETCH(bool, save);
+        TestWorld w;
+        const QDateTime quando(QDate(2026, 12, 12), QTime(7, 33, 37));
+        const struct {
+            const char* nome;
+            int byte;
+            const char* dimensione;
+        } casi[] = {{"Campionato d'inverno 2026.003", 256, "256 byte"}, {"torneo.003", 3000, "2,93 KiB"}};
+        for (const auto& c : casi) {
+            w.touch(QStringLiteral("saved1/") + c.nome, QByteArray(c.byte, 'x'));
+            QFile f(w.path(QStringLiteral("saved1/") + c.nome));
+            QVERIFY(f.open(QIODevice::ReadWrite) && f.setFileTime(quando, QFileDevice::FileModificationTime));
+        }
+        QDir().mkpath(w.path("saved1/vecchie stagioni"));
+        apri(w);
+
+        QStringList letti, tagliati;
+        bool letta = false;
+        WhileModal modal([&](QDialog& dialog) {
+            auto* files = dialog.findChild<QFileSystemModel*>();
+            auto* lista = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(files && lista);
+            QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog, [&, lista] {
+                if (std::exchange(letta, true))
+                    return;
+                // The dialog widened for its list: let the window take its size.
+                QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents();
+                QHeaderView* testata = lista->header();
+                const QAbstractItemModel* m = lista->model();
+                for (int c = 0; c < testata->count(); ++c) {
+                    const QString titolo = m->headerData(c, Qt::Horizontal).toString();
+                    if (testata->sectionSize(c) < testata->sectionSizeHint(c))
+                        tagliati << QStringLiteral("header %1").arg(titolo);
+                    if (testata->sectionViewportPosition(c) + testata->sectionSize(c) > lista->viewport()->width())
+                        tagliati << QStringLiteral("beyond the edge: %1").arg(titolo);
+                    for (int r = 0; r < m->rowCount(lista->rootIndex()); ++r) {
+                        const QModelIndex cella = m->index(r, c, lista->rootIndex());
+                        letti << cella.data().toString();
+                        if (lista->visualRect(cella).width() < larghezzaPiena(*lista, cella))
+                            tagliati << cella.data().toString();
+                    }
+                }
+                dialog.reject();
+            });
+        });
+        QtFileDialogs dialogs;
+        const FileDialogRequest r = richiesta(w, save);
+        save ? dialogs.showSave(r) : dialogs.showOpen(r);
+        w.settle();
+
+        QVERIFY2(!modal.guardClosed && letta, "the folder is read while the dialog is open");
+        QVERIFY2(tagliati.isEmpty(), qPrintable(tagliati.join(" | ")));
+        for (const auto& c : casi)
+            QVERIFY2(letti.contains(QLatin1String(c.dimensione)), qPrintable(letti.join(" | ")));
+        for (const char* italiano : {"12/12/26 07:33", "Cartella"})
+            QVERIFY2(letti.contains(QLatin1String(italiano)), qPrintable(letti.join(" | ")));
+        for (const char* english : {"bytes", "Dec", "Unknown", "Folder"})
+            QVERIFY2(!letti.join(' ').contains(QLatin1String(english)), english);
     }
 };
 
