@@ -1,5 +1,6 @@
 #include "platform/qt_services.h"
 
+#include "platform/application.h"
 #include "platform/eventloop.h"
 #include "platform/helpfile.h"
 
@@ -32,7 +33,7 @@ namespace zolmera {
 
 int QtMessageBoxes::msgBox(const QString& prompt, int flags, const QString& title)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(finestraDavanti());
     box.setWindowTitle(title.isEmpty() ? QStringLiteral("Zolmera") : title);
     box.setText(prompt);
     switch (flags & 0x70) {
