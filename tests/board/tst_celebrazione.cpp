@@ -1,9 +1,9 @@
 // The celebration of a completed menu: the audience, the jackpot in large
 // type, the blinking of the celebrated contestant, and the board it leaves.
+#include "platform/application.h"
 #include "shell/frmComandiGioco.h"
 #include "testkit/board.h"
-
-#include "platform/application.h"
+#include "testkit/ispezione.h"
 
 #include <QApplication>
 
@@ -140,14 +140,7 @@ private slots:
         t.advance(0.25);
         QVERIFY(R.Frame5.visible());
         QWidget* v = R.lblMontepremi.widget();
-        QImage testo(v->size(), QImage::Format_ARGB32_Premultiplied);
-        testo.fill(Qt::transparent);
-        v->render(&testo, QPoint(), QRegion(), QWidget::DrawChildren);
-        QRect inchiostro;
-        for (int y = 0; y < testo.height(); ++y)
-            for (int x = 0; x < testo.width(); ++x)
-                if (qAlpha(testo.pixel(x, y)) > 64)
-                    inchiostro |= QRect(x, y, 1, 1);
+        const QRect inchiostro = testing::inchiostro(v);
         QVERIFY(!inchiostro.isEmpty());
         // The picture fills the frame; the amount's place on its pixels.
         const QRectF cornice = R.Image3.widget()->geometry();
