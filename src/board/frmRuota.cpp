@@ -254,7 +254,10 @@ void frmRuota::disponi()
     Frame5.setBorderStyle(0);
     Image3.setStretch(true);
     Image3.move(0, 0, kPlateaW, kPlateaH);
-    lblMontepremi.move(300, kPlateaH - 1020, kPlateaW - 600, 720);
+    // On the floor under the crowd's barrier, which the audience pictures
+    // keep plain and dark for it, clear of the rail and of the floor's edge
+    // in both shots.
+    lblMontepremi.move(300, 3150, kPlateaW - 600, kPlateaH - 3150);
     lblMontepremi.setAlignment(Label::Center);
     lblMontepremi.setBackStyle(0);
 

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QStyle>
 #include <QTranslator>
 #include <QWidget>
@@ -35,7 +36,21 @@ public:
         return {};
     }
 };
+
+QPointer<QWidget>& ultimaFinestraAttiva()
+{
+    static QPointer<QWidget> finestra;
+    return finestra;
+}
 }  // namespace
+
+QWidget* finestraDavanti()
+{
+    if (QWidget* attiva = QApplication::activeWindow())
+        return attiva;
+    QWidget* ultima = ultimaFinestraAttiva();
+    return ultima && ultima->isVisible() ? ultima : nullptr;
+}
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -44,6 +59,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setPalette(tavolozza());
     // Notes the first window on screen, for what waits for one.
     allaPrimaFinestra(*this, [] {});
+    connect(this, &QGuiApplication::focusWindowChanged, this, [](QWindow* attiva) {
+        for (QWidget* w : topLevelWidgets())
+            if (attiva && w->windowHandle() == attiva && Form::of(w))
+                ultimaFinestraAttiva() = w;
+    });
 }
 
 bool Application::installItalian()

@@ -31,6 +31,12 @@ void allaPrimaFinestra(QGuiApplication& app, std::function<void()> f);
 // Whether a window of the application has been on screen yet.
 bool primaFinestraVista();
 
+// The game's window a box or a dialog should stand over: the active one,
+// else the last of the game's windows that was active and is still shown, as
+// between two boxes, before the window system has given the focus back to the
+// window the first one stood over. Null when there is none.
+QWidget* finestraDavanti();
+
 // The least contrast a text keeps against what is behind it.
 inline constexpr double kContrastoLeggibile = 4.5;
 

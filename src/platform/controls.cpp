@@ -67,11 +67,17 @@ public:
     bool stretch = true;    // otherwise drawn at its own size, scaled with the window
     double scale = 1.0;
     bool border = false;    // a fixed single line, drawn over the picture
+    QColor borderColour = Qt::black;
+    // Painted under the picture, where it is transparent and round it; none
+    // for a picture, which shows what lies behind it.
+    QColor fondo;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
+        if (fondo.isValid())
+            p.fillRect(rect(), fondo);
         if (!pixmap.isNull()) {
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             if (stretch)
@@ -80,7 +86,7 @@ protected:
                 p.drawPixmap(QRectF(0, 0, pixmap.width() * scale, pixmap.height() * scale), pixmap, pixmap.rect());
         }
         if (border) {
-            p.setPen(Qt::black);
+            p.setPen(borderColour);
             p.drawRect(rect().adjusted(0, 0, -1, -1));
         }
     }
@@ -654,8 +660,9 @@ void Frame::restyle()
 PictureBox::PictureBox(Container& parent, const QString& name)
     : Control(parent, name, new PictureView), box_(widget())
 {
-    static_cast<PictureView*>(box_)->stretch = false;
-    box_->setAutoFillBackground(true);
+    auto* view = static_cast<PictureView*>(box_);
+    view->stretch = false;
+    view->borderColour = QColor(0x40, 0x40, 0x40);
     restyle();
 }
 
@@ -697,12 +704,13 @@ void PictureBox::applyScale(double k)
 
 void PictureBox::restyle()
 {
-    QPalette pal = box_->palette();
-    pal.setColor(QPalette::Window, vbColor(backColor_));
-    box_->setPalette(pal);
-    auto* frame = box_;
-    frame->setContentsMargins(0, 0, 0, 0);
-    box_->setStyleSheet(borderStyle_ ? QStringLiteral("border: 1px solid #404040;") : QString());
+    // The box paints its colour and border itself: under a style sheet (a
+    // coloured frame's, or a border's) a colour set in the palette is lost,
+    // and reels inside a machine would not show their own colours.
+    auto* view = static_cast<PictureView*>(box_);
+    view->fondo = vbColor(backColor_);
+    view->border = borderStyle_ != 0;
+    view->update();
 }
 
 // ---- CheckBox ---------------------------------------------------------------

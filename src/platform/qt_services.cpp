@@ -1,5 +1,6 @@
 #include "platform/qt_services.h"
 
+#include "platform/application.h"
 #include "platform/eventloop.h"
 #include "platform/helpfile.h"
 
@@ -37,7 +38,7 @@ namespace zolmera {
 
 int QtMessageBoxes::msgBox(const QString& prompt, int flags, const QString& title)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(finestraDavanti());
     box.setWindowTitle(title.isEmpty() ? QStringLiteral("Zolmera") : title);
     box.setText(prompt);
     switch (flags & 0x70) {
@@ -154,7 +155,7 @@ void allargaColonne(QFileDialog& dlg)
 
 std::optional<QString> runDialog(const FileDialogRequest& r, bool save)
 {
-    QFileDialog dlg(QApplication::activeWindow(), r.title, r.initialDir, qtFilter(r.filter));
+    QFileDialog dlg(finestraDavanti(), r.title, r.initialDir, qtFilter(r.filter));
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile
                          : (r.flags & kDlgFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -208,6 +208,7 @@ private slots:
     void everyWordOfTheSpeechExists();
     void picturesToTellApart_data();
     void picturesToTellApart();
+    void reelSymbolsSitInTheMiddle();
     void songStripCells();
     void helpFileIsThere();
 
@@ -367,6 +368,32 @@ void TstAssets::picturesToTellApart()
                          qPrintable(QStringLiteral("images%1: %2 and %3 are the same picture")
                                         .arg(digit, names[i], names[j])));
     }
+}
+
+// A reel shows its symbol at the reel's own size, over the reel's colour: as
+// much colour above the symbol as below it, and on either side.
+void TstAssets::reelSymbolsSitInTheMiddle()
+{
+    for (const QString& digit : kEditionDigits)
+        for (const char* name : {"slot_formaggio.gif", "slot_torta.gif", "slot_anguria.gif"}) {
+            const QString path = QDir(programDir()).filePath(QStringLiteral("images") + digit + u'/' + QLatin1String(name));
+            const QImage picture = QImage(path).convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!picture.isNull(), qPrintable(path + QStringLiteral(" cannot be read")));
+            QRect drawn;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (qAlpha(picture.pixel(x, y)) > 0)
+                        drawn |= QRect(x, y, 1, 1);
+            const int above = drawn.top(), below = picture.height() - 1 - drawn.bottom();
+            const int left = drawn.left(), right = picture.width() - 1 - drawn.right();
+            QVERIFY2(std::abs(above - below) <= 2 && std::abs(left - right) <= 2,
+                     qPrintable(QStringLiteral("%1: %2 pixels above, %3 below, %4 left, %5 right")
+                                    .arg(path)
+                                    .arg(above)
+                                    .arg(below)
+                                    .arg(left)
+                                    .arg(right)));
+        }
 }
 
 // The song strip is cut into 5 x 10 cells of whole pixels: each must hold a

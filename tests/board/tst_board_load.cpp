@@ -3,6 +3,7 @@
 #include "platform/recordfile.h"
 #include "shell/frmMenuZolmer.h"
 #include "testkit/board.h"
+#include "testkit/ispezione.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -303,14 +304,7 @@ private slots:
         for (Label* l : {&R.lblScoreConc1, &R.lblScoreConc2, &R.lblScore1, &R.lblScore2}) {
             // Where the label inks its text, on the backdrop's pixels.
             QWidget* v = l->widget();
-            QImage testo(v->size(), QImage::Format_ARGB32_Premultiplied);
-            testo.fill(Qt::transparent);
-            v->render(&testo, QPoint(), QRegion(), QWidget::DrawChildren);
-            QRect inchiostro;
-            for (int y = 0; y < testo.height(); ++y)
-                for (int x = 0; x < testo.width(); ++x)
-                    if (qAlpha(testo.pixel(x, y)) > 64)
-                        inchiostro |= QRect(x, y, 1, 1);
+            const QRect inchiostro = testing::inchiostro(v);
             QVERIFY2(!inchiostro.isEmpty(), qPrintable(l->name()));
             const QPointF in = v->mapTo(superficie, inchiostro.topLeft()) - sfondo.topLeft();
             const QRect sul(qFloor(in.x() * kx), qFloor(in.y() * ky), qCeil(inchiostro.width() * kx),

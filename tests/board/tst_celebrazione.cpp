@@ -1,7 +1,9 @@
 // The celebration of a completed menu: the audience, the jackpot in large
 // type, the blinking of the celebrated contestant, and the board it leaves.
+#include "platform/application.h"
 #include "shell/frmComandiGioco.h"
 #include "testkit/board.h"
+#include "testkit/ispezione.h"
 
 #include <QApplication>
 
@@ -109,6 +111,55 @@ private slots:
         QCOMPARE(t.R->lblMontepremi.foreColor(), colore);
         QCOMPARE(t.R->lblMontepremi.fontSize(), 20.0);
         QCOMPARE(t.R->lblMontepremi.fontBold(), grassetto);
+    }
+
+    // The jackpot is written on the plain barrier under the crowd of each
+    // audience picture, in each look's type, and reads there: every pixel of
+    // the picture round the amount, three pixels out, keeps 4.5:1 against it.
+    void theJackpotReadsOnTheAudiencesBarrier_data()
+    {
+        QTest::addColumn<QString>("chiave");
+        QTest::addColumn<QString>("platea");
+        const QString chiavi[4] = {"ZOLMER90", "ZOLMER91", "SERO92", "ZOLMER93"};
+        for (int d = 1; d <= 4; ++d)
+            for (const char* platea : {"platea1.jpg", "platea2.jpg", "Nplatea1.jpg", "Nplatea2.jpg"})
+                QTest::addRow("%s %s", qPrintable(chiavi[d - 1]), platea)
+                    << chiavi[d - 1] << QStringLiteral("images%1/%2").arg(d).arg(QLatin1String(platea));
+    }
+    void theJackpotReadsOnTheAudiencesBarrier()
+    {
+        QFETCH(QString, chiave);
+        QFETCH(QString, platea);
+        const QImage quadro =
+            QImage(QStringLiteral(ZOLMERA_PROGRAM_DIR "/") + platea).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!quadro.isNull(), qPrintable(platea));
+        Tavolo t(chiave);
+        frmRuota& R = *t.R;
+        t.M().lngMontepremi = 8888888;   // the widest amount a jackpot reaches
+        t.vince(1, kMenu);
+        t.advance(0.25);
+        QVERIFY(R.Frame5.visible());
+        QWidget* v = R.lblMontepremi.widget();
+        const QRect inchiostro = testing::inchiostro(v);
+        QVERIFY(!inchiostro.isEmpty());
+        // The picture fills the frame; the amount's place on its pixels.
+        const QRectF cornice = R.Image3.widget()->geometry();
+        const double kx = quadro.width() / cornice.width(), ky = quadro.height() / cornice.height();
+        const QPoint in = v->mapTo(R.Frame5.widget(), inchiostro.topLeft());
+        const QRect sul = QRect(qFloor(in.x() * kx), qFloor(in.y() * ky), qCeil(inchiostro.width() * kx),
+                                qCeil(inchiostro.height() * ky))
+                              .adjusted(-3, -3, 3, 3);
+        QVERIFY2(quadro.rect().contains(sul), qPrintable(QStringLiteral("the amount at %1,%2 %3x%4 leaves the picture")
+                                                             .arg(sul.x()).arg(sul.y()).arg(sul.width()).arg(sul.height())));
+        const QColor colore = vbColor(R.lblMontepremi.foreColor());
+        for (int y = sul.top(); y <= sul.bottom(); ++y)
+            for (int x = sul.left(); x <= sul.right(); ++x) {
+                const double c = Application::contrast(colore, QColor(quadro.pixel(x, y)));
+                QVERIFY2(c >= kContrastoLeggibile,
+                         qPrintable(QStringLiteral("the amount inked over %1,%2 to %3,%4: %5 at %6,%7 gives %8:1")
+                                        .arg(sul.left()).arg(sul.top()).arg(sul.right()).arg(sul.bottom())
+                                        .arg(QColor(quadro.pixel(x, y)).name()).arg(x).arg(y).arg(c, 0, 'f', 2)));
+            }
     }
 
     void anUnknownLookKeepsTheLabelAndChristmasDressesTheAudience()

@@ -4,6 +4,7 @@
 #include "testkit/world.h"
 
 #include <QFocusEvent>
+#include <QPainter>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -267,6 +268,40 @@ private slots:
         p.setEnabled(false);   // a disabled window's menus do nothing either
         p.mnuEsci.click();
         QCOMPARE(p.log, (QStringList{"opzione 2", "esci"}));
+    }
+
+    // Reels side by side in a coloured machine: each box shows its own colour
+    // where its picture is transparent and round it, not the frame's.
+    void aPictureBoxShowsItsOwnColourInsideAColouredFrame()
+    {
+        TestWorld w;
+        Panel& p = shown(w);
+        QPixmap segno(20, 20);
+        segno.fill(Qt::transparent);
+        {
+            QPainter dipinto(&segno);
+            dipinto.fillRect(6, 6, 8, 8, Qt::black);
+        }
+        const quint32 colori[] = {0xFFFF, 0xFF00};
+        ControlArray<PictureBox> rulli;
+        w.run([&] {
+            p.Frame1.setBackColor(0x404080);
+            for (int i = 0; i < 2; ++i) {
+                PictureBox& r = rulli.add(p.Frame1, QStringLiteral("figura"));
+                r.move(1200 + i * 700, 300, 600, 600);
+                r.setBorderStyle(1);
+                r.setBackColor(colori[i]);
+                r.setPicture(segno);
+            }
+        });
+        for (int i = 0; i < 2; ++i) {
+            const QImage img = rulli[i].widget()->grab().toImage();
+            const QRect dentro = img.rect().adjusted(1, 1, -1, -1);
+            QCOMPARE(QColor(img.pixel(dentro.bottomRight())), vbColor(colori[i]));   // round the picture
+            QCOMPARE(QColor(img.pixel(3, 3)), vbColor(colori[i]));                   // under its transparent part
+            QCOMPARE(QColor(img.pixel(10, 10)), QColor(Qt::black));
+            QVERIFY(QColor(img.pixel(0, img.height() / 2)) != vbColor(colori[i]));   // the border
+        }
     }
 };
 

@@ -155,6 +155,25 @@ private slots:
         QCOMPARE(answer, mb::No);
     }
 
+    // The coin toss asks, then tells: the second box comes up before the
+    // window system has given the focus back to the screen, with no window
+    // active, and must still stand over the screen that asks, not alone in
+    // the middle of the desktop where the screen may hide it.
+    void aBoxAfterABoxStandsOverTheScreen()
+    {
+        TestWorld w;
+        Dietro& form = apri(w);
+        QtMessageBoxes boxes;
+        QList<QWidget*> parents;
+        for (int k = 0; k < 2; ++k) {
+            WhileModal modal([](QDialog& box) { box.accept(); });
+            boxes.msgBox(QStringLiteral("Testa o croce?"), mb::YesNo | mb::Question, {});
+            parents << modal.parent;
+            QApplication::setActiveWindow(nullptr);
+        }
+        QCOMPARE(parents, (QList<QWidget*>{form.window(), form.window()}));
+    }
+
     // The new-game save dialog and the resume dialog: a name typed into
     // the file name box and Enter.
     void aFileDialogKeepsItsKeys_data()

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -231,6 +232,19 @@ QList<Rilievo> impaginazione(QWidget* finestra)
             }
     }
     return out;
+}
+
+QRect inchiostro(QWidget* controllo)
+{
+    QImage testo(controllo->size(), QImage::Format_ARGB32_Premultiplied);
+    testo.fill(Qt::transparent);
+    controllo->render(&testo, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect r;
+    for (int y = 0; y < testo.height(); ++y)
+        for (int x = 0; x < testo.width(); ++x)
+            if (qAlpha(testo.pixel(x, y)) > 64)
+                r |= QRect(x, y, 1, 1);
+    return r;
 }
 
 }  // namespace zolmera::testing

@@ -30,4 +30,8 @@ QList<Rilievo> senzaNome(QWidget* finestra);
 // over one another (a frame's caption counts as a sibling of its contents).
 QList<Rilievo> impaginazione(QWidget* finestra);
 
+// Where a control inks its text, in its own pixels: what it paints over a
+// transparent ground, children included. Empty when it paints nothing.
+QRect inchiostro(QWidget* controllo);
+
 }  // namespace zolmera::testing

@@ -661,8 +661,9 @@ void paintBarrier(QPainter& p, const EditionLook& look, bool christmas)
     fillVertical(p, QRectF(0, kFloorTop, kWidth, kHeight - kFloorTop), look.floorFar.darker(170),
                  look.floorNear.darker(230));
     p.fillRect(QRectF(0, kFloorTop, kWidth, 2), alpha(look.gold.darker(150), 160));
-    // The stand's lights glimmer faintly on the glossy floor.
-    for (const qreal x : {112.0, 258.0, 462.0, 608.0})
+    // The stand's lights glimmer faintly on the glossy floor, off its middle,
+    // where the jackpot is written.
+    for (const qreal x : {70.0, 170.0, 550.0, 650.0})
         drawGlow(p, QRectF(x - 30, kFloorTop + 4, 60, 60), alpha(look.glow, 40));
     if (christmas) {
         drawSnowCap(p, 0, kWidth, kBarrierTop - 2, 6, 0x5A0Eu);

@@ -1,10 +1,10 @@
-// The three symbols on the reels of the SLOT MACHINE, each shown 80 x 80 over its
-// reel's colour: a wedge of cheese on a plate over yellow, a slice of jam tart on a
-// plate over red, a slice of watermelon over green. The cheese is the menu's own
-// cheese course, so the machine pays out in the lunch's courses; the tart and the
-// watermelon are drawn here in the same style, on the same plate, low and from the
-// front. Each symbol has a dark outline or a white plate between it and its reel,
-// so it reads on a colour as loud as its own.
+// The three symbols on the reels of the SLOT MACHINE, each in the middle of its
+// reel and over its reel's colour: a wedge of cheese on a plate over yellow, a
+// slice of jam tart on a plate over red, a slice of watermelon over green. The
+// cheese is the menu's own cheese course, so the machine pays out in the lunch's
+// courses; the tart and the watermelon are drawn here in the same style, on the
+// same plate, low and from the front. Each symbol has a dark outline or a white
+// plate between it and its reel, so it reads on a colour as loud as its own.
 //
 // Parameters: simbolo = formaggio, torta or anguria.
 
@@ -160,6 +160,29 @@ void paintWatermelon(QPainter& p)
     p.restore();
 }
 
+// Moves the drawing to the middle of its square, as a reel shows it: the plate
+// and the wedge are drawn low in their grid, and each symbol has its own shape.
+void centre(QImage& image)
+{
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0)
+        return;
+    const QPoint shift((image.width() - 1 - right - left) / 2, (image.height() - 1 - bottom - top) / 2);
+    QImage moved = sprite::clearCanvas(image.size());
+    QPainter p(&moved);
+    p.drawImage(shift, image);
+    p.end();
+    image = moved;
+}
+
 QImage paintSimbolo(const PaintRequest& request)
 {
     const QString symbol = request.text(QStringLiteral("simbolo")).trimmed().toLower();
@@ -178,6 +201,7 @@ QImage paintSimbolo(const PaintRequest& request)
         kit::drawCourse(p, kit::Course::Formaggio, kPlateBox);
     }
     p.end();
+    centre(image);
     board::settleEdges(image, reel);
     return image;
 }
