@@ -344,6 +344,7 @@ QString giocaConSguardo(Mondo& w, Didascalie& d)
                 w.passo();
         }
     };
+    TaskId prossima = 0;
     std::function<void()> mano = [&] {
         d.guarda();
         if (!w.ctx->screens.find<frmRuota>())
@@ -352,11 +353,13 @@ QString giocaConSguardo(Mondo& w, Didascalie& d)
             return;
         mossa();
         d.guarda();
-        w.loop().at(w.loop().now() + 0.1, mano);
+        prossima = w.loop().at(w.loop().now() + 0.1, mano);
     };
-    w.loop().at(w.loop().now() + 0.1, mano);
+    prossima = w.loop().at(w.loop().now() + 0.1, mano);
     for (int i = 0; i < 4000 && !fatto; ++i)
         w.advance(0.5);
+    // Nothing of the players stays on the clock past this function.
+    w.loop().cancel(prossima);
     if (!w.ctx->screens.find<frmRuota>())
         return QStringLiteral("the board closed");
     if (!fatto)
