@@ -186,8 +186,8 @@ void frmRuota::applicaGruppoEdizione()
         p.img->setPicture(pccPortate.graphicCell(p.cella));
         p.img->move(p.left, p.top);
     }
-    lblConc1.move(primo ? 3000 : 3300, primo ? 5020 : 4970);
-    lblConc2.move(primo ? 7820 : 7520, primo ? 5020 : 4970);
+    sullaTarga(lblConc1, primo ? 3000 : 3300, primo ? 5020 : 4970, kCentroTarga[primo ? 0 : 1][0]);
+    sullaTarga(lblConc2, primo ? 7820 : 7520, primo ? 5020 : 4970, kCentroTarga[primo ? 0 : 1][1]);
     cmdPrenota1.setLeft(primo ? 3120 : 3420);
     cmdGira1.setLeft(primo ? 3960 : 4260);
     cmdPrenota2.setLeft(primo ? 7920 : 7680);
@@ -243,6 +243,9 @@ void frmRuota::applicaAspettoNomi()
     // a little smaller; the shadow follows its name.
     for (Label* l : {&lblScoreConc1, &lblScoreConc2, &lblOmbra1, &lblOmbra2})
         l->setShrinkToFit(primo ? 6 : 14);
+    // The same under the stations, within the desks' plates.
+    for (Label* l : {&lblConc1, &lblConc2})
+        l->setShrinkToFit(primo ? 6 : 8);
 }
 
 }  // namespace zolmera

@@ -117,8 +117,12 @@ void frmRuota::disponi()
     // Names under the stations, and the scoreboard with its shadow names.
     etichetta(lblConc1, 3000, 5020, 1800, 300, 0x202020, 9);
     etichetta(lblConc2, 7820, 5020, 1800, 300, 0x202020, 9);
-    lblConc1.setAlignment(Label::Center);
-    lblConc2.setAlignment(Label::Center);
+    for (Label* l : {&lblConc1, &lblConc2}) {
+        l->setAlignment(Label::Center);
+        l->setShrinkToFit(6);
+    }
+    sullaTarga(lblConc1, 3000, 5020, kCentroTarga[0][0]);
+    sullaTarga(lblConc2, 7820, 5020, kCentroTarga[0][1]);
     etichetta(lblOmbra1, 8540, 580, 1932, 560, 0x000000, 7.8);
     etichetta(lblOmbra2, 8540, 1300, 1932, 560, 0x000000, 7.8);
     etichetta(lblScoreConc1, 8520, 560, 1932, 560, 0xFFFFFF, 7.8);
@@ -133,7 +137,10 @@ void frmRuota::disponi()
     bottoneStazione(cmdPrenota2, 7920);
     bottoneStazione(cmdGira2, 8760);
 
-    cmdFine.move(5160, 6180, 1920, 540);
+    // As wide as its longest caption, "Continua seconda fase", needs at its
+    // full size, with room to spare for a wider face of the same font; on
+    // the backdrop's lit pad (assetgen's kStepButton).
+    cmdFine.move(4680, 6180, 2880, 540);
     cmdFine.setBackColor(kGiallo);
     cmdFine.setFontName(QStringLiteral("Comic Sans MS"));
     cmdFine.setFontBold(true);
@@ -278,6 +285,15 @@ void frmRuota::disponi()
     pccPortate.setCols(5);
     pccCarrello.setRows(3);
     pccCarrello.setCols(4);
+}
+
+void frmRuota::sullaTarga(Label& nome, int left, int top, int centroTarga)
+{
+    // Clear of the plate's gold frame by four pixels each side.
+    constexpr int kTestoLargo = kTargaLarga - 2 * 60;
+    const int largo = 2 * (centroTarga - left);
+    nome.move(left, top, largo, nome.height());
+    nome.setTextMargin(std::max(0, (largo - kTestoLargo) / 2));
 }
 
 void frmRuota::collega()

@@ -30,6 +30,11 @@ public:
     // The design's places, for the layouts and the tests.
     static constexpr int kLarghezza = 12216, kAltezza = 7296;
     static constexpr quint32 kGiallo = 0xFFFF, kBlu = 0xFF0000;
+    // The middles of the desks' name plates on the backdrop, by look group
+    // (editions 1 and 3, editions 2 and 4) and contestant; each plate is
+    // kTargaLarga twips wide.
+    static constexpr int kCentroTarga[2][2] = {{3930, 8730}, {4185, 8445}};
+    static constexpr int kTargaLarga = 1620;
 
     // Background and wheel.
     Image Image1{*this, QStringLiteral("Image1")};
@@ -205,6 +210,11 @@ private:
     void collega();
     void applicaGruppoEdizione();
     void applicaAspettoNomi();
+    // A contestant's name over his desk's name plate, whose middle the
+    // backdrop draws at `centroTarga` twips: placed at its Left and Top, as
+    // wide as it must be to stand centred on the plate, its text kept
+    // within the plate, a long name a little smaller.
+    static void sullaTarga(Label& nome, int left, int top, int centroTarga);
     void tasti(int concorrente);
     void collegaMouse(Control& bersaglio);
     // The contestant on the mouse, 0 when both play on the keyboard.

@@ -50,6 +50,17 @@ QFont ridotto(QFont f, double punti, double minimo, double scala, const std::fun
     return f;
 }
 
+// What a caption shows: its trailing blanks (a name padded to its eleven
+// characters) are no part of it, so a centred caption is centred on its
+// letters and a shrunk one is measured by them.
+QString mostrabile(const QString& caption)
+{
+    qsizetype n = caption.size();
+    while (n > 0 && caption.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return caption.left(n);
+}
+
 Qt::Alignment alignmentOf(int align)
 {
     switch (align) {
@@ -106,7 +117,7 @@ CommandButton::CommandButton(Container& parent, const QString& name, const QStri
 void CommandButton::setCaption(const QString& text)
 {
     caption_ = text;
-    button_->setText(symbolText(fontName(), text));
+    button_->setText(symbolText(fontName(), mostrabile(text)));
     shownTextChanged();
 }
 
@@ -115,7 +126,7 @@ void CommandButton::applyFont(double scale)
     Control::applyFont(scale);
     // The constructor's first font comes before the button exists.
     if (button_)
-        button_->setText(symbolText(fontName(), caption_));
+        button_->setText(symbolText(fontName(), mostrabile(caption_)));
 }
 
 void CommandButton::setBackColor(quint32 bgr)
@@ -240,7 +251,11 @@ void Label::applyFont(double scale)
 void Label::applyScale(double pixelsPerTwip)
 {
     Control::applyScale(pixelsPerTwip);
-    if (label_ && piuPiccolo_ > 0)
+    if (!label_)
+        return;
+    if (margine_ > 0)
+        restyle();
+    if (piuPiccolo_ > 0)
         mostra();
 }
 
@@ -250,6 +265,13 @@ void Label::setShrinkToFit(double smallestPoints)
     applyFont(scala_);
 }
 
+void Label::setTextMargin(int twips)
+{
+    margine_ = std::max(twips, 0);
+    restyle();
+    mostra();
+}
+
 // Decided afresh for each caption and width, from FontSize down, so a short
 // name after a long one is back at full size.
 void Label::stringi()
@@ -257,8 +279,9 @@ void Label::stringi()
     if (piuPiccolo_ <= 0 || isSymbolFont(fontName()))
         return;
     const int spazio = label_->contentsRect().width();
+    const QString testo = mostrabile(caption_);
     const QFont f = ridotto(label_->font(), fontSize(), piuPiccolo_, scala_, [&](const QFont& prova) {
-        return std::ceil(QFontMetricsF(prova).horizontalAdvance(caption_)) <= spazio;
+        return std::ceil(QFontMetricsF(prova).horizontalAdvance(testo)) <= spazio;
     });
     if (label_->font() != f)
         label_->setFont(f);
@@ -283,7 +306,7 @@ void Label::mostra()
     s.testo = caption_;
     s.inchiostro = vbColor(foreColor_);
     s.cella = symbolCellFont(label_->font(), label_->logicalDpiY() / 72.0);
-    label_->setText(s.attivo ? QString() : caption_);
+    label_->setText(s.attivo ? QString() : mostrabile(caption_));
     label_->updateGeometry();
     label_->update();
     shownTextChanged();
@@ -295,10 +318,14 @@ void Label::restyle()
 {
     if (label_)
         static_cast<EtichettaSimboli*>(label_)->simboli.inchiostro = vbColor(foreColor_);
-    label_->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2; border: %3; padding-top: %4px; }")
-                              .arg(css(foreColor_), backStyle_ == 0 ? QStringLiteral("transparent") : css(backColor_),
-                                   borderStyle_ ? QStringLiteral("1px solid black") : QStringLiteral("none"))
-                              .arg(abbassa_));
+    const int margine = int(std::lround(margine_ * form().pixelsPerTwip()));
+    label_->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background-color: %2; border: %3; padding-top: %4px; padding-left: %5px; "
+                       "padding-right: %5px; }")
+            .arg(css(foreColor_), backStyle_ == 0 ? QStringLiteral("transparent") : css(backColor_),
+                 borderStyle_ ? QStringLiteral("1px solid black") : QStringLiteral("none"))
+            .arg(abbassa_)
+            .arg(margine));
 }
 
 // ---- TextBox ----------------------------------------------------------------

@@ -72,6 +72,10 @@ public:
     // smaller size of the same font, down to smallestPoints, so it reads
     // whole; FontSize stays as set.
     void setShrinkToFit(double smallestPoints);
+    // Blank room kept at each side of the label's text, in twips: the
+    // caption is aligned, and shrunk, within what is left (a name plate
+    // narrower than the label that stands over it).
+    void setTextMargin(int twips);
 
 private:
     void restyle();
@@ -89,6 +93,7 @@ private:
     bool autoSize_ = false;
     double piuPiccolo_ = 0;
     double scala_ = 1;
+    int margine_ = 0;   // twips
     int abbassa_ = 0;   // pixels: how far a shrunk caption is lowered
 };
 

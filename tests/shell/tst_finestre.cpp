@@ -18,6 +18,8 @@
 #include "shell/frmMenu.h"
 #include "shell/frmOpzioni.h"
 #include "testkit/board.h"
+#include "testkit/didascalie.h"
+#include "testkit/fortuna.h"
 #include "testkit/ispezione.h"
 
 #include <QAccessible>
@@ -240,6 +242,133 @@ void tabella()
 
 }  // namespace
 
+// ---- A whole match, and every caption it writes -----------------------------
+
+namespace {
+
+// The widest name eleven letters make.
+const QString kNomeLargo = QStringLiteral("WWWWWWWWWWW");
+
+// What the looks found, less the texts that lie over one another by design.
+QList<Rilievo> difettiDi(const Didascalie& d)
+{
+    QList<Rilievo> r = d.rilievi();
+    r.removeIf([](const Rilievo& x) { return kImpaginazioneNota.contains(x.chiave); });
+    return r;
+}
+
+// A whole match on the board, played by two players who know the answers:
+// the full challenges (stand-ins) won by each in turn, every booking
+// question booked and answered right after a moment's thought, every spin
+// spun, the second phase's topics chosen and its questions answered right,
+// from the first step to the press on "Salva risultati" that leaves "Fine
+// partita". The players are a task on the virtual clock, so they play on
+// while a countdown holds the board: each tenth of a second they look, then
+// make one move. Empty when the match got there; else where it stopped.
+QString giocaConSguardo(Mondo& w, Didascalie& d)
+{
+    frmRuota& R = w.board();
+    Modulo1& M = w.M();
+    int vincitore = 1;
+    double pronta = -1;   // since when the move in view could be played
+    bool fatto = false;
+    bool tiene = false;   // a spin key held
+    auto pensa = [&] {
+        const double ora = w.loop().now();
+        if (pronta < 0)
+            pronta = ora;
+        if (ora - pronta < 1.5)
+            return false;
+        pronta = -1;
+        return true;
+    };
+    auto mossa = [&] {
+        if (ProvaDiProva* p = w.prova()) {
+            if (p->corta) {
+                ScriviOpzioni(*w.ctx, QStringLiteral("SETTE"), QStringLiteral("OTTO"), QStringLiteral("NOVE"));
+                M.strRispostaEsatta = QStringLiteral("SETTE");
+                p->armaDomanda(QStringLiteral("Quanti sono i colori dell'arcobaleno?"));
+            } else {
+                p->vince(vincitore);
+                vincitore = 3 - vincitore;
+            }
+            return;
+        }
+        if (!R.enabled() || tiene || R.ruota.inMoto() || R.tmrPressione.enabled())
+            return;
+        // The second phase: the topics, then the right answer to each question.
+        if (R.Frame4.visible()) {
+            for (int k = 0; k <= 11; ++k)
+                if (R.argomento[k].visible() && R.argomento[k].enabled()) {
+                    w.click(R.argomento[k]);
+                    return;
+                }
+        }
+        if (R.Frame2.visible() && R.cmdConferma.visible() && R.cmdConferma.enabled() && R.txtRisposta.enabled()
+            && !R.txtOpzione[2].text().isEmpty()) {
+            if (pensa()) {
+                R.txtRisposta.setText(rispostaGiusta(R));
+                w.click(R.cmdConferma);
+            }
+            return;
+        }
+        if (R.Frame3.visible()) {
+            w.click(R.cmdOpzione[2].enabled() ? R.cmdOpzione[2] : R.cmdOpzione[0]);
+            return;
+        }
+        // The booking question, the answer, the jolly's course.
+        for (int chi : {int(M.bytConcorrente), 1, 2})
+            if (chi == 1 || chi == 2)
+                if (const std::optional<Mossa> m = mossaVincente(R, chi)) {
+                    if (pensa())
+                        gioca(*m);
+                    return;
+                }
+        // A spin, held a moment and let go.
+        if (R.cmdGira1.enabled() || R.cmdGira2.enabled()) {
+            const bool primo = R.cmdGira1.enabled();
+            const Qt::Key tasto = primo ? Qt::Key_X : Qt::Key_M;
+            const QString testo = primo ? QStringLiteral("x") : QStringLiteral("m");
+            w.keyPress(R, tasto, testo);
+            tiene = true;
+            w.loop().at(w.loop().now() + 0.8, [&w, &R, &tiene, tasto, testo] {
+                w.keyRelease(R, tasto, testo);
+                tiene = false;
+            });
+            return;
+        }
+        if (R.cmdFine.visible() && R.cmdFine.enabled()) {
+            if (R.cmdFine.caption() == QLatin1String("Fine partita"))
+                fatto = true;
+            else
+                w.passo();
+        }
+    };
+    TaskId prossima = 0;
+    std::function<void()> mano = [&] {
+        d.guarda();
+        if (!w.ctx->screens.find<frmRuota>())
+            fatto = true;
+        if (fatto)
+            return;
+        mossa();
+        d.guarda();
+        prossima = w.loop().at(w.loop().now() + 0.1, mano);
+    };
+    prossima = w.loop().at(w.loop().now() + 0.1, mano);
+    for (int i = 0; i < 4000 && !fatto; ++i)
+        w.advance(0.5);
+    // Nothing of the players stays on the clock past this function.
+    w.loop().cancel(prossima);
+    if (!w.ctx->screens.find<frmRuota>())
+        return QStringLiteral("the board closed");
+    if (!fatto)
+        return QStringLiteral("the match stopped at \"%1\"").arg(R.cmdFine.caption());
+    return {};
+}
+
+}  // namespace
+
 class TestFinestre : public QObject {
     Q_OBJECT
 private slots:
@@ -320,6 +449,100 @@ private slots:
             nomi << etichetta->text(QAccessible::Name);
         QVERIFY2(nomi.contains(nome), qPrintable(nomi.join(QStringLiteral(", "))));
         QCOMPARE(a->text(QAccessible::Description), descrizione);
+    }
+
+    // A whole match, from the board's load to "Fine partita", with the
+    // widest names: every text each control takes on the way is whole and
+    // alone when it shows, and the step button shows each of its captions.
+    void aWholeMatchShowsEveryTextWholeAndAlone()
+    {
+        Mondo w;
+        w.M().strNomeConcorrente[1] = kNomeLargo;
+        w.M().strNomeConcorrente[2] = kNomeLargo;
+        Didascalie d;
+        frmRuota& R = w.apri();
+        w.sostituisciProve(R);
+        const QString fine = giocaConSguardo(w, d);
+        QVERIFY2(fine.isEmpty(), qPrintable(fine));
+        const QStringList passi = {"Inizia prova 1",      "Inizia prova  2",     "Inizia prova  3",
+                                   "Inizia prova  4",     "Inizia prova  5",     "Inizia prova  6",
+                                   "Inizia seconda fase", "Continua seconda fase", "Salva risultati",
+                                   "Fine partita"};
+        QCOMPARE(d.viste(QStringLiteral("frmRuota.cmdFine")), passi);
+        // The booking questions, the second phase's questions of both
+        // contestants and their spins were played on the way.
+        const QStringList titoli = d.viste(QStringLiteral("frmRuota.lblArgomento"));
+        QVERIFY2(titoli.contains(QStringLiteral("Domanda a prenotazione")), qPrintable(titoli.join(", ")));
+        QVERIFY2(titoli.filter(QStringLiteral("Domanda 3: ")).size() == 2, qPrintable(titoli.join(", ")));
+        QVERIFY(d.viste(QStringLiteral("frmRuota.cmdOpzione")).contains(QStringLiteral("Gira la ruota 3 volte")));
+        QVERIFY(d.viste(QStringLiteral("frmRuota.lblOrologio")).size() > 5);
+        const QList<Rilievo> r = difettiDi(d);
+        QVERIFY2(r.isEmpty(), qPrintable(elenco(r)));
+    }
+
+    // Every full challenge window, with the widest names: its start button
+    // pressed whenever it offers a step, its clock let run, then each verdict
+    // its start button can give; every caption it takes is whole and alone.
+    void everyCaptionAChallengeWindowTakesIsWhole_data()
+    {
+        QTest::addColumn<int>("k");
+        for (int k = 1; k <= 20; ++k)
+            QTest::newRow(qPrintable(schedaProva(k).finestra)) << k;
+        QTest::newRow(qPrintable(schedaExtra().finestra)) << 0;
+    }
+    void everyCaptionAChallengeWindowTakesIsWhole()
+    {
+        QFETCH(int, k);
+        Mondo w;
+        w.M().strNomeConcorrente[1] = kNomeLargo;
+        w.M().strNomeConcorrente[2] = kNomeLargo;
+        Didascalie d;
+        QWidget* f = w.dalCatalogo([k](AppContext& c) {
+            if (k == 0)
+                c.catalogo.extra(c);
+            else
+                c.catalogo.prove[std::size_t(k)](c);
+        });
+        auto* p = f ? dynamic_cast<FinestraProva*>(Form::of(f)) : nullptr;
+        QVERIFY2(p, "the window did not open");
+        d.guarda();
+        // Two players press every step the button offers until the verdict,
+        // and meanwhile play: the winning move when one knows it, else a key
+        // of theirs, drawn from a fixed sequence.
+        const QString tasti = QStringLiteral("WSADIKJLZXNM");
+        quint32 caso = 12345;
+        for (double t = 0; t < 60 && f->isVisible(); t += 0.1) {
+            if (p->cmdEsegui.visible() && p->cmdEsegui.enabled() && w.M().bytConcorrente == 0
+                && p->cmdEsegui.caption() != QLatin1String("Gioco nullo!")) {
+                w.click(p->cmdEsegui);
+            } else if (w.M().bytConcorrente == 0) {
+                caso = caso * 1103515245u + 12345u;
+                const int chi = 1 + int((caso >> 16) % 2);
+                if (const std::optional<Mossa> m = mossaVincente(*p, chi)) {
+                    gioca(*m);
+                    w.settle();
+                } else {
+                    const QChar c = tasti.at(int((caso >> 8) % tasti.size()));
+                    w.keyClick(*p, tastoDi(c), QString(c).toLower());
+                }
+            }
+            d.guarda();
+            w.advance(0.1);
+            d.guarda();
+        }
+        QVERIFY2(f->isVisible(), "the window closed");
+        // The verdicts, as DecretaVincitore writes them.
+        for (const QString& verdetto : {QStringLiteral("Vince ") + kNomeLargo, QStringLiteral("Gara in parità!"),
+                                        QStringLiteral("Gioco nullo!")}) {
+            w.run([&] {
+                p->cmdEsegui.setCaption(verdetto);
+                p->cmdEsegui.setEnabled(true);
+            });
+            d.guarda();
+        }
+        QVERIFY(d.viste(p->name() + QStringLiteral(".cmdEsegui")).contains(QStringLiteral("Gara in parità!")));
+        const QList<Rilievo> r = difettiDi(d);
+        QVERIFY2(r.isEmpty(), qPrintable(elenco(r)));
     }
 
     // The help is a window of the platform's own, its page one control.

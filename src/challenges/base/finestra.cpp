@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace zolmera {
 
 FinestraProva::FinestraProva(AppContext& context, const QString& name, const QString& titolo, int argomentoGuida,
@@ -21,8 +23,10 @@ FinestraProva::FinestraProva(AppContext& context, const QString& name, const QSt
     lblTitolo.setFontName(QStringLiteral("Comic Sans MS"));
     lblTitolo.setFontSize(20);
     lblTitolo.setFontBold(true);
-    // Bottom centre, unless the window's own layout puts it elsewhere.
-    cmdEsegui.move((larghezza - 3600) / 2, altezza - 900, 3600, 600);
+    // Bottom centre, unless the window's own layout puts it elsewhere; wide
+    // enough for "Ora tocca a " and the widest name of eleven letters.
+    const int largo = std::min(4320, larghezza - 240);
+    cmdEsegui.move((larghezza - largo) / 2, altezza - 900, largo, 600);
     cmdEsegui.setBackColor(kGiallo);
     cmdEsegui.setFontName(QStringLiteral("Comic Sans MS"));
     cmdEsegui.setFontSize(12);

@@ -135,6 +135,7 @@ frmProva14::frmProva14(AppContext& context)
         nome.move(kColonna[c], kRigaNomi, kLarghezzaColonna, 360);
         nome.setAlignment(Label::Center);
         scritta(nome, 10, true);
+        nome.setShrinkToFit(7);
         nome.setForeColor(kInchiostro[c]);
     }
     for (int q = 0; q < kDomande; ++q) {

@@ -30,6 +30,7 @@ frmProva15::frmProva15(AppContext& context)
         Label& nome = lblGiocatore.add(*this, QStringLiteral("lblGiocatore"));
         nome.move(180, top, 1800, 360);
         scritta(nome, 12, true);
+        nome.setShrinkToFit(8);
         Label& tempo = lblSecondi.add(*this, QStringLiteral("lblSecondi"), QStringLiteral("90,00"));
         tempo.move(kColonnaTempo, top, 1260, 360);
         tempo.setAlignment(Label::Center);

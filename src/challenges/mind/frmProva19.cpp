@@ -95,6 +95,7 @@ frmProva19::frmProva19(AppContext& context)
         scritta(*c.titolo, 9, false);
         c.nome->move(c.left, 3330, kColonnaW, 360);
         scritta(*c.nome, 11, true);
+        c.nome->setShrinkToFit(8);
         c.nome->setForeColor(kInchiostro[k]);
         int riga = kRigaTasti;
         for (Label* tasto : {c.vero, c.falso}) {

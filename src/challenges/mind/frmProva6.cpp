@@ -75,7 +75,7 @@ frmProva6::frmProva6(AppContext& context)
         posto.setDragMode(1);
         posto.DragDrop = [this, i](Control& source) { imgSequenza_DragDrop(i, source); };
         Label& errore = lblErrori.add(Frame1, QStringLiteral("lblErrori"), QStringLiteral("X"));
-        errore.move(left, kAltoErrori, kLatoCarta, 300);
+        errore.move(left, kAltoErrori, kLatoCarta, 360);
         errore.setAlignment(Label::Center);
         errore.setForeColor(kErrore);
         scritta(errore, 14, true);

@@ -46,7 +46,8 @@ inline const QRectF kLitDesks[2] = {QRectF(244, 296, 160, 104), QRectF(552, 296,
 // The trays the board lays the won courses on. The plates fill 152 pixels from the
 // left of each; tray 2's last 4 pixels are under its frame.
 inline const QRectF kTrays[2] = {QRectF(80, 306, 152, 130), QRectF(712, 306, 156, 130)};
-inline const QRectF kStepButton(400, 412, 128, 36);
+// The step button, as wide as its longest caption needs, centred under the star.
+inline const QRectF kStepButton(368, 412, 192, 36);
 
 // Where course (column c, row r) of a tray lies: 28 x 20, on a 31.2 x 26.4 grid.
 QRectF trayPlace(int tray, int column, int row);
