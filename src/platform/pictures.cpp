@@ -85,6 +85,8 @@ QPixmap FilePictureLoader::decode(const QString& path, QSize vista)
 QPixmap FakePictureLoader::load(const QString& path)
 {
     requested << path;
+    if (fromFiles)
+        return files_.load(path);
     if (!QFileInfo(path).isFile())
         return {};
     QPixmap p(size);

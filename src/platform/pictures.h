@@ -55,6 +55,7 @@ private:
 
 // Test fake: records what was asked; a file that exists gives a plain picture
 // of the chosen size in a colour of its own name, a missing one a null picture.
+// A test that looks at what a player sees asks for the files' own pictures.
 class FakePictureLoader final : public PictureLoader {
 public:
     QPixmap load(const QString& path) override;
@@ -62,6 +63,10 @@ public:
     static QColor colourOf(const QString& fileName);
     QStringList requested;
     QSize size{32, 32};
+    bool fromFiles = false;
+
+private:
+    FilePictureLoader files_;
 };
 
 // Rows x columns of equal cells, numbered from 0 row by row.

@@ -384,6 +384,118 @@ private slots:
         QCOMPARE(R.Tobrano.picture().isNull(), conduce != "Si");
         QCOMPARE(R.imgPPrenota.picture().isNull(), conduce != "Si");
     }
+
+    // The lit desk lays only the desk over the backdrop: where the floor lies
+    // round it (what differs between the first phase's backdrop and the
+    // final's, all round a pixel), the picture is clear, so the floor's lines
+    // run on under it in either phase.
+    void theLitDesksLeaveTheFloorToTheBackdrop_data()
+    {
+        QTest::addColumn<QString>("digit");
+        QTest::addColumn<QString>("natale");
+        for (int d = 1; d <= 4; ++d)
+            for (const char* n : {"", "N"})
+                QTest::addRow("images%d %s", d, *n ? "Christmas" : "plain")
+                    << QString::number(d) << QString::fromLatin1(n);
+    }
+    void theLitDesksLeaveTheFloorToTheBackdrop()
+    {
+        QFETCH(QString, digit);
+        QFETCH(QString, natale);
+        const QString cartella = QStringLiteral(ZOLMERA_PROGRAM_DIR "/images") + digit + QLatin1Char('/');
+        const auto fondo = [&](const char* nome) {
+            return QImage(cartella + natale + QLatin1String(nome)).convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage prima = fondo("schermata1.bmp"), finale = fondo("schermata2.bmp");
+        QVERIFY(!prima.isNull() && prima.size() == finale.size());
+        BoardWorld w;
+        frmRuota& R = w.apri();
+        const auto pavimento = [&](int x, int y) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QRgb a = prima.pixel(x + dx, y + dy), b = finale.pixel(x + dx, y + dy);
+                    if (scarto(a, b) < 24)
+                        return false;
+                }
+            return true;
+        };
+        for (Image* postazione : {&R.imgPostaz1, &R.imgPostaz2}) {
+            const QString file = QStringLiteral("postazione%1.gif").arg(postazione == &R.imgPostaz1 ? 1 : 2);
+            const QImage luce = QImage(cartella + file).convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!luce.isNull(), qPrintable(file));
+            const QRectF sul = sulFondo(R, *postazione, prima);
+            int attraverso = 0, accesi = 0;
+            QPoint primo;
+            for (int y = 0; y < luce.height(); ++y)
+                for (int x = 0; x < luce.width(); ++x) {
+                    const bool opaco = qAlpha(luce.pixel(x, y)) > 0;
+                    accesi += opaco;
+                    const int bx = qFloor(sul.x() + (x + 0.5) * sul.width() / luce.width());
+                    const int by = qFloor(sul.y() + (y + 0.5) * sul.height() / luce.height());
+                    if (opaco && pavimento(bx, by) && attraverso++ == 0)
+                        primo = QPoint(x, y);
+                }
+            QVERIFY2(attraverso == 0, qPrintable(QStringLiteral("%1 covers the floor in %2 pixels, the first at %3,%4")
+                                                     .arg(file)
+                                                     .arg(attraverso)
+                                                     .arg(primo.x())
+                                                     .arg(primo.y())));
+            // The desk itself is lit: most of the picture.
+            QVERIFY2(accesi * 2 > luce.width() * luce.height(), qPrintable(file));
+        }
+    }
+
+    // The wheel's cabinet stands whole between the wheel box and the trays:
+    // under it, down to the trays' courses, no part of it shows beside its
+    // stand, as a foot the left tray hid would (its bezel's colour, the
+    // darkest of the cabinet).
+    void theWheelsStandEndsAboveTheTrays_data()
+    {
+        QTest::addColumn<QString>("picture");
+        for (int d = 1; d <= 4; ++d)
+            for (const char* picture : {"schermata1.bmp", "schermata2.bmp", "Nschermata1.bmp"})
+                QTest::addRow("images%d/%s", d, picture)
+                    << QStringLiteral("images%1/%2").arg(d).arg(QLatin1String(picture));
+    }
+    void theWheelsStandEndsAboveTheTrays()
+    {
+        QFETCH(QString, picture);
+        const QImage fondo =
+            QImage(QStringLiteral(ZOLMERA_PROGRAM_DIR "/") + picture).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!fondo.isNull(), qPrintable(picture));
+        BoardWorld w;
+        frmRuota& R = w.apri();
+        const QRect ruota = sulFondo(R, R.imgRuota2, fondo).toRect();
+        const QRect portate = sulFondo(R, R.primo1[0], fondo).toRect();
+        // The bezel rims the wheel's window, right under it.
+        const QRgb cornice = fondo.pixel(ruota.center().x(), ruota.bottom() + 2);
+        const QRect sotto(ruota.left() - 16, ruota.bottom() + 9, ruota.width() + 32,
+                          portate.top() - ruota.bottom() - 9);
+        for (int y = sotto.top(); y <= sotto.bottom(); ++y)
+            for (int x = sotto.left(); x <= sotto.right(); ++x) {
+                const bool comeLaCornice = scarto(fondo.pixel(x, y), cornice) <= 18;
+                QVERIFY2(!comeLaCornice, qPrintable(QStringLiteral("%1: the wheel's bezel colour at %2,%3")
+                                                   .arg(picture)
+                                                   .arg(x)
+                                                   .arg(y)));
+            }
+    }
+
+private:
+    // How far apart two colours are, over the three channels.
+    static int scarto(QRgb a, QRgb b)
+    {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    }
+    // Where a control of the board lies on the backdrop's own pixels.
+    static QRectF sulFondo(frmRuota& R, Control& c, const QImage& fondo)
+    {
+        const QRectF sfondo = R.Image1.widget()->geometry();
+        const double kx = fondo.width() / sfondo.width(), ky = fondo.height() / sfondo.height();
+        const QRectF g = QRectF(c.widget()->mapTo(R.surface(), QPoint(0, 0)), c.widget()->size())
+                             .translated(-sfondo.topLeft());
+        return QRectF(g.x() * kx, g.y() * ky, g.width() * kx, g.height() * ky);
+    }
 };
 
 ZOLMERA_TEST_MAIN(TestBoardLoad)

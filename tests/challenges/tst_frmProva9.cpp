@@ -4,6 +4,7 @@
 #include "shell/frmMenu.h"
 #include "testkit/board.h"
 #include "testkit/bytes.h"
+#include "testkit/ispezione.h"
 
 #include <QRegularExpression>
 
@@ -482,6 +483,45 @@ private slots:
             return;
         }
         w.nullaDopoAbbandono(QStringLiteral("frmProva9"), 60);
+    }
+
+    // With the game's own pictures, in every edition: each snowman at rest
+    // hides the one popped up beneath him (opaque wherever that one is
+    // drawn), and stands on the gallery's own colour, so no box shows round
+    // him. A shot still falls on the picture on top.
+    void theSnowmanAtRestHidesTheOneUp_data()
+    {
+        QTest::addColumn<QString>("digit");
+        for (int d = 1; d <= 4; ++d)
+            QTest::addRow("images%d", d) << QString::number(d);
+    }
+    void theSnowmanAtRestHidesTheOneUp()
+    {
+        QFETCH(QString, digit);
+        BoardWorld w;
+        collegaDatiDellaBuild(w.dir.path());
+        w.fakes.pictures.fromFiles = true;
+        w.M().strNumModGioco = digit;
+        w.apri();
+        w.fakes.random.pushDraw(1, 2);
+        frmProva9& p = w.apriProva<frmProva9>();
+        QList<FigureSovrapposte> coppie = figureSovrapposte(p.window());
+        coppie.removeIf([](const FigureSovrapposte& c) {
+            return c.chiave != QLatin1String("frmProva9.Image1 over Image2");
+        });
+        QCOMPARE(coppie.size(), frmProva9::kPosizioni);
+        for (const FigureSovrapposte& c : coppie) {
+            const std::optional<Rilievo> r = traspare(c);
+            QVERIFY2(!r, qPrintable(r ? r->testo : QString()));
+        }
+        // The gallery's colour where no snowman stands, and the corners of
+        // the picture at rest.
+        const QImage galleria = p.Frame1.widget()->grab().toImage();
+        const QRgb cielo = galleria.pixel(6, 6);
+        const QImage fermo = p.Image1[0].picture().toImage();
+        for (const QPoint angolo : {QPoint(0, 0), QPoint(fermo.width() - 1, 0), QPoint(0, fermo.height() - 1),
+                                    QPoint(fermo.width() - 1, fermo.height() - 1)})
+            QCOMPARE(QColor(fermo.pixel(angolo)).name(), QColor(cielo).name());
     }
 
     void playedFromTheBoardsCatalogue()

@@ -37,6 +37,31 @@ const QHash<QString, const char*> kImpaginazioneNota = {
     {"frmRuota.lblOmbra2+lblScoreConc2", "a name over its shadow"},
 };
 
+// Pictures that lie over one another by design. A ground, named by its
+// window and itself, lies under whatever stands on it and shows through
+// their clear parts; two figures that may share a place both show, named as
+// the check names the pair ("frmX.above over beneath"); a cover must hide the
+// picture beneath it wherever they meet, and the check looks that it does.
+enum class Posa { Fondo, Insieme, Copre };
+struct NotaFigure {
+    Posa posa;
+    const char* perche;
+};
+const QHash<QString, NotaFigure> kFigureNote = {
+    {"frmRuota.Image1", {Posa::Fondo, "the studio's backdrop, under everything on the board"}},
+    {"frmRuota.Image2", {Posa::Fondo, "the dessert trolley the topics' covers stand on"}},
+    {"frmProva13.Image4", {Posa::Fondo, "the goal the goalkeeper stands in"}},
+    {"frmProva17.Image3", {Posa::Fondo, "the shopping list's paper"}},
+    {"frmProva8.coniglio over cane", {Posa::Insieme, "the two racers start on one spot and may share one"}},
+    {"frmProva10.coniglio over cane", {Posa::Insieme, "the two racers start on one spot and may share one"}},
+    {"frmProva12.coniglio over cane", {Posa::Insieme, "the two racers start on one spot and may share one"}},
+    {"frmProva16.coniglio over cane", {Posa::Insieme, "the two racers start on one spot and may share one"}},
+    {"frmProva12.guardiano over chiave", {Posa::Insieme, "a guard's patrol crosses the keys' places"}},
+    {"frmProva12.guardiano over cancello", {Posa::Insieme, "a guard's patrol passes the gate"}},
+    {"frmProva12.guardiano over guardiano", {Posa::Insieme, "the guards' patrols cross"}},
+    {"frmProva9.Image1 over Image2", {Posa::Copre, "each snowman at rest hides his popped-up self beneath him"}},
+};
+
 struct Mondo : BoardWorld {
     Mondo() { loop().setToday(QDate(2026, 12, 10)); }
 
@@ -100,6 +125,15 @@ struct Mondo : BoardWorld {
 using Apri = std::function<QWidget*(Mondo&)>;
 
 QWidget* finestra(Form* f) { return f ? f->window() : nullptr; }
+
+// The walk's world with the build's own pictures, as a player sees them.
+struct MondoVero : Mondo {
+    MondoVero()
+    {
+        collegaDatiDellaBuild(dir.path());
+        fakes.pictures.fromFiles = true;
+    }
+};
 
 // The board played with its step button until it stands as asked: every
 // challenge void, the second phase without a right answer.
@@ -388,6 +422,40 @@ private slots:
         QList<Rilievo> r = impaginazione(f);
         r.removeIf([](const Rilievo& x) { return kImpaginazioneNota.contains(x.chiave); });
         QVERIFY2(r.isEmpty(), qPrintable(elenco(r)));
+    }
+
+    // Each window opened once: no picture lies over another, but where one
+    // stands on its window's ground or covers the one beneath it by design;
+    // and a cover hides what is beneath it.
+    void picturesStandApartOrCover_data() { tabella(); }
+    void picturesStandApartOrCover()
+    {
+        QFETCH(int, scena);
+        MondoVero w;
+        QWidget* f = scene().at(scena).apri(w);
+        QVERIFY2(f && f->isVisible(), "the window did not open");
+        QList<Rilievo> r;
+        for (const FigureSovrapposte& c : figureSovrapposte(f)) {
+            const auto nota = kFigureNote.constFind(c.chiave);
+            const auto fondo = kFigureNote.constFind(f->objectName() + QLatin1Char('.') + c.sotto->objectName());
+            if (nota != kFigureNote.cend() && nota->posa == Posa::Copre) {
+                if (std::optional<Rilievo> x = traspare(c))
+                    r << *x;
+            } else if (nota == kFigureNote.cend() && (fondo == kFigureNote.cend() || fondo->posa != Posa::Fondo)) {
+                r << Rilievo{c.chiave, QStringLiteral("%1: two pictures lie over one another in %2x%3 at %4,%5")
+                                           .arg(c.chiave)
+                                           .arg(c.comune.width())
+                                           .arg(c.comune.height())
+                                           .arg(c.comune.x())
+                                           .arg(c.comune.y())};
+            }
+        }
+        // An array's pictures say it once.
+        QList<Rilievo> uno;
+        for (const Rilievo& x : r)
+            if (std::none_of(uno.cbegin(), uno.cend(), [&](const Rilievo& y) { return y.chiave == x.chiave; }))
+                uno << x;
+        QVERIFY2(uno.isEmpty(), qPrintable(elenco(uno)));
     }
 
     // A box takes the label beside it, and follows it when its caption

@@ -1,5 +1,7 @@
 #include "testkit/ispezione.h"
 
+#include "platform/controls.h"
+#include "platform/form.h"
 #include "platform/symbolwidgets.h"
 
 #include <QAbstractItemView>
@@ -165,6 +167,62 @@ QString chiave(const QWidget* finestra, const QWidget* w) { return nomeDi(finest
 
 bool mostrato(const QWidget* w) { return w->isVisible() && w->width() > 0 && w->height() > 0; }
 
+// What of a control shows in the window: its place, cut by every container
+// round it.
+QRect inVista(const QWidget* w, const QWidget* finestra)
+{
+    QRect r(w->mapTo(finestra, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != finestra; p = p->parentWidget())
+        r &= QRect(p->mapTo(finestra, QPoint(0, 0)), p->size());
+    return r & finestra->rect();
+}
+
+// Of two controls neither of which holds the other, the first container
+// they share, and whether a is painted over b there: its line of containers
+// comes later among that container's children.
+struct Ordine {
+    const QWidget* comune;
+    bool aSopra;
+};
+std::optional<Ordine> ordine(const QWidget* a, const QWidget* b)
+{
+    QList<const QWidget*> linea;
+    for (const QWidget* x = a; x; x = x->parentWidget())
+        linea << x;
+    const QWidget* figlioB = nullptr;
+    for (const QWidget* y = b; y; figlioB = y, y = y->parentWidget()) {
+        const qsizetype i = linea.indexOf(y);
+        if (i < 0)
+            continue;
+        if (i == 0 || !figlioB)
+            return std::nullopt;
+        const QObjectList& figli = y->children();
+        return Ordine{y, figli.indexOf(linea.at(i - 1)) > figli.indexOf(figlioB)};
+    }
+    return std::nullopt;
+}
+
+// A control's own painting alone, on a clear ground.
+QImage dipinto(QWidget* w)
+{
+    QImage img(w->size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    w->render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
+    return img;
+}
+
+// Whether a control's own painting is opaque all over a place of the window.
+bool opacoSu(QWidget* w, const QRect& dove)
+{
+    const QImage img = dipinto(w);
+    const QPoint da = w->mapTo(w->window(), QPoint(0, 0));
+    for (int y = dove.top(); y <= dove.bottom(); ++y)
+        for (int x = dove.left(); x <= dove.right(); ++x)
+            if (qAlpha(img.pixel(QPoint(x, y) - da)) < 255)
+                return false;
+    return true;
+}
+
 }  // namespace
 
 QList<Rilievo> senzaNome(QWidget* finestra)
@@ -181,6 +239,68 @@ QList<Rilievo> senzaNome(QWidget* finestra)
                                                                                QLatin1String(w->metaObject()->className()))};
     }
     return out;
+}
+
+QList<FigureSovrapposte> figureSovrapposte(QWidget* finestra)
+{
+    QList<FigureSovrapposte> out;
+    finestra = finestra->window();
+    Form* f = Form::of(finestra);
+    if (!f)
+        return out;
+    QList<QWidget*> figure;
+    for (Control* c : f->controls()) {
+        const auto* i = dynamic_cast<Image*>(c);
+        const auto* b = dynamic_cast<PictureBox*>(c);
+        const bool figura = (i && !i->picture().isNull()) || (b && !b->picture().isNull());
+        if (figura && mostrato(c->widget()) && !inVista(c->widget(), finestra).isEmpty())
+            figure << c->widget();
+    }
+    for (qsizetype a = 0; a < figure.size(); ++a)
+        for (qsizetype b = a + 1; b < figure.size(); ++b) {
+            const QRect comune = inVista(figure[a], finestra) & inVista(figure[b], finestra);
+            if (comune.width() <= kTolleranza || comune.height() <= kTolleranza)
+                continue;
+            const std::optional<Ordine> o = ordine(figure[a], figure[b]);
+            if (!o)
+                continue;
+            QWidget* su = o->aSopra ? figure[a] : figure[b];
+            QWidget* giu = o->aSopra ? figure[b] : figure[a];
+            // A picture in a frame whose own ground hides the other one
+            // lies over the frame, not over the other picture.
+            bool nascosta = false;
+            for (QWidget* c = su->parentWidget(); c && c != o->comune && !nascosta; c = c->parentWidget())
+                nascosta = opacoSu(c, comune);
+            if (nascosta)
+                continue;
+            const QString k = chiave(finestra, su) + QLatin1String(" over ") + nomeDi(giu);
+            out << FigureSovrapposte{k, su, giu, comune};
+        }
+    return out;
+}
+
+std::optional<Rilievo> traspare(const FigureSovrapposte& coppia)
+{
+    const QImage su = dipinto(coppia.sopra), giu = dipinto(coppia.sotto);
+    const QPoint daSu = coppia.sopra->mapTo(coppia.sopra->window(), QPoint(0, 0));
+    const QPoint daGiu = coppia.sotto->mapTo(coppia.sotto->window(), QPoint(0, 0));
+    int attraverso = 0, sotto = 0;
+    for (int y = coppia.comune.top(); y <= coppia.comune.bottom(); ++y)
+        for (int x = coppia.comune.left(); x <= coppia.comune.right(); ++x) {
+            const QPoint p(x, y);
+            // A faint edge pixel beneath, half hidden, is no second figure.
+            if (qAlpha(giu.pixel(p - daGiu)) < 64)
+                continue;
+            ++sotto;
+            if (qAlpha(su.pixel(p - daSu)) < 255)
+                ++attraverso;
+        }
+    if (attraverso == 0)
+        return std::nullopt;
+    return Rilievo{coppia.chiave, QStringLiteral("%1: the picture beneath shows through in %2 of its %3 pixels there")
+                                      .arg(coppia.chiave)
+                                      .arg(attraverso)
+                                      .arg(sotto)};
 }
 
 QList<Rilievo> impaginazione(QWidget* finestra)

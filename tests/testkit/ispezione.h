@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QWidget;
 
 namespace zolmera::testing {
@@ -22,6 +24,26 @@ struct Rilievo {
 // buttons, lists, check and option boxes, scroll bars) whose accessible
 // name is empty.
 QList<Rilievo> senzaNome(QWidget* finestra);
+
+// Two shown pictures of a window that meet: `chiave` names them as
+// "frmX.above over beneath", `comune` is where both show, in the window's
+// coordinates.
+struct FigureSovrapposte {
+    QString chiave;
+    QWidget* sopra = nullptr;
+    QWidget* sotto = nullptr;
+    QRect comune;
+};
+
+// Every pair of shown pictures of the window (pictures and picture boxes
+// that hold one) that lie over one another, as far as their containers let
+// them show; a picture box's own contents are not over it, they are in it.
+QList<FigureSovrapposte> figureSovrapposte(QWidget* finestra);
+
+// Where the picture beneath shows through the one above: its pixels in the
+// common place that are drawn (not clear) under a pixel of the one above
+// that is not opaque. Empty when the one above covers it; else a fault.
+std::optional<Rilievo> traspare(const FigureSovrapposte& coppia);
 
 // Texts of the shown controls of the window (labels, buttons, check and
 // option boxes, boxes with text, frame captions) measured in the control's

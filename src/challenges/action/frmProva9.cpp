@@ -10,7 +10,9 @@ constexpr int kNome = 240, kCentri = 3480, kComparseLeft = 4260;
 // The gallery: a snowman stands in the middle of his column.
 constexpr int kGalleriaLeft = 120, kGalleriaTop = 2160, kGalleriaH = 3000;
 constexpr int kPupazzoW = 900, kPupazzoH = 1260, kFila1 = 180, kFila2 = 1560;
-constexpr quint32 kCielo = 0xF8E8D0;   // a pale winter sky, BGR
+// A pale winter sky, BGR; the snowmen at rest are drawn on it, edge to edge,
+// to hide the popped-up ones beneath them.
+constexpr quint32 kCielo = 0xF8E8D0;
 // The bottom-right snowman never comes up: the draw covers the first
 // eleven places only.
 constexpr int kPosizioniMobili = 11;

@@ -41,26 +41,22 @@ QColor wheelBezel(const EditionLook& look)
     return look.deep.darker(135);
 }
 
-void drawWheelCabinet(QPainter& p, const QRectF& box, const EditionLook& look, bool plinth)
+void drawWheelCabinet(QPainter& p, const QRectF& box, const EditionLook& look, std::optional<qreal> feet)
 {
     const qreal k = box.width() / kWheelBox.width();
     const QRectF cabinet = box.adjusted(-8 * k, -8 * k, 8 * k, 8 * k);
-    const QPointF foot(box.center().x(), box.bottom() + 16 * k);
+    const qreal centre = box.center().x();
+    const qreal floor = feet.value_or(box.bottom() + 19 * k);
     QPolygonF stand;
-    stand << QPointF(foot.x() - 52 * k, cabinet.bottom() - 2) << QPointF(foot.x() + 52 * k, cabinet.bottom() - 2)
-          << QPointF(foot.x() + 74 * k, foot.y() + 3 * k) << QPointF(foot.x() - 74 * k, foot.y() + 3 * k);
-    QLinearGradient standShade(QPointF(foot.x() - 74 * k, 0), QPointF(foot.x() + 74 * k, 0));
+    stand << QPointF(centre - 52 * k, cabinet.bottom() - 2) << QPointF(centre + 52 * k, cabinet.bottom() - 2)
+          << QPointF(centre + 74 * k, floor) << QPointF(centre - 74 * k, floor);
+    QLinearGradient standShade(QPointF(centre - 74 * k, 0), QPointF(centre + 74 * k, 0));
     standShade.setColorAt(0, look.gold.darker(190));
     standShade.setColorAt(0.4, look.gold.lighter(120));
     standShade.setColorAt(1, look.gold.darker(200));
     p.setPen(QPen(look.gold.darker(240), 1));
     p.setBrush(standShade);
     p.drawPolygon(stand);
-    if (plinth) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(wheelBezel(look));
-        p.drawRoundedRect(QRectF(foot.x() - 78 * k, foot.y() + 1 * k, 156 * k, 5 * k), 2 * k, 2 * k);
-    }
 
     drawGlow(p, cabinet.adjusted(-18 * k, -10 * k, 18 * k, 22 * k), QColor(0, 0, 0, 110));
     QLinearGradient frame(cabinet.topLeft(), cabinet.bottomLeft());

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QRectF>
 
+#include <optional>
+
 namespace assetgen::board {
 
 constexpr qreal kWidth = 934, kHeight = 487;
@@ -44,8 +46,10 @@ inline const QRectF kDesks[2][2] = {{QRectF(248, 296, 136, 104), QRectF(568, 296
 // either group's desk.
 inline const QRectF kLitDesks[2] = {QRectF(244, 296, 160, 104), QRectF(552, 296, 160, 104)};
 // The trays the board lays the won courses on. The plates fill 152 pixels from the
-// left of each; tray 2's last 4 pixels are under its frame.
+// left of each; tray 2's last 4 pixels are under its frame. Each tray's crown rises
+// kTrayCrown pixels above its place.
 inline const QRectF kTrays[2] = {QRectF(80, 306, 152, 130), QRectF(712, 306, 156, 130)};
+constexpr qreal kTrayCrown = 12;
 // The step button, as wide as its longest caption needs, centred under the star.
 inline const QRectF kStepButton(368, 412, 192, 36);
 
@@ -61,8 +65,9 @@ QColor wheelBezel(const kit::EditionLook& look);
 
 // The wheel's cabinet round the board's wheel box (drawn at box, 256 units square on
 // the board): a stand under it, the gold frame with marquee bulbs down its sides and
-// the bezel round the window. plinth sets the stand on a foot in the bezel's colour.
-void drawWheelCabinet(QPainter& p, const QRectF& box, const kit::EditionLook& look, bool plinth);
+// the bezel round the window. The stand's feet rest at y = feet, 19 units under the
+// box when not given.
+void drawWheelCabinet(QPainter& p, const QRectF& box, const kit::EditionLook& look, std::optional<qreal> feet = {});
 
 // The glass strip on a desk where the board shows the won matches' hats: one plain
 // colour, lit or not, so the hats' edges can be blended with it.

@@ -377,7 +377,7 @@ void paintWheelCabinet(const Slide& s, const QRectF& box, int frame)
     const EditionLook& look = s.look;
     const qreal k = box.width() / 256;
     drawGlow(p, QRectF(box.left() - 10 * k, box.bottom() - 4 * k, box.width() + 20 * k, 34 * k), alpha(look.glow, 190));
-    board::drawWheelCabinet(p, box, look, false);
+    board::drawWheelCabinet(p, box, look);
     p.drawImage(box, wheelFrame(s.edition, frame));
 }
 

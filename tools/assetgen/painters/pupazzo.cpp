@@ -5,9 +5,11 @@
 // shade, arms down and hat on; popped up he is bright white, wide awake and
 // grinning, waving one arm and raising his hat high with the other, into the room
 // the one at rest leaves empty above his head. The scarf and the hat band take the
-// edition's colours.
+// edition's colours. The one at rest must hide the one popped up beneath him, raised
+// hat and arms too, so he stands on the gallery's own colour, opaque edge to edge.
 //
-// Parameters: su (flag) draws the snowman popped up.
+// Parameters: su (flag) draws the snowman popped up; fondo (#rrggbb) is the ground
+// the snowman is drawn on, opaque (transparent without it).
 
 #include "painters/boardkit.h"
 #include "painters/painter.h"
@@ -148,6 +150,8 @@ QImage paintPupazzo(const PaintRequest& request)
     const bool up = request.flag(QStringLiteral("su"));
     const kit::EditionLook look = kit::editionLook(request.edition);
     QImage image = clearCanvas(request.size);
+    if (const QString fondo = request.text(QStringLiteral("fondo")); !fondo.isEmpty())
+        image.fill(QColor::fromString(fondo));
     QPainter p(&image);
     enterGrid(p, request.size, kGrid);
 
@@ -188,7 +192,8 @@ QImage paintPupazzo(const PaintRequest& request)
         paintHat(p, QPointF(50, 43), -8, look);
     }
     p.end();
-    // The gallery's ground is the window's: the outline is what every edge meets.
+    // Without a ground of his own he stands on the window's: the outline is what
+    // every edge meets.
     board::settleEdges(image, kInk);
     return image;
 }

@@ -191,7 +191,9 @@ void paintCabinet(QPainter& p, const EditionLook& look)
     // same bezel colour, so box and cabinet read as one.
     drawGlow(p, QRectF(kWheelBox.left() - 10, kWheelBox.bottom() - 4, kWheelBox.width() + 20, 32),
              alpha(look.glow, 190));
-    drawWheelCabinet(p, kWheelBox, look, true);
+    // Its stand stops on the floor behind the left tray's crown, which stands in
+    // front of it, a pixel clear of it.
+    drawWheelCabinet(p, kWheelBox, look, kTrays[0].top() - kTrayCrown - 1);
 }
 
 void paintHostSpot(QPainter& p, const EditionLook& look)
@@ -274,7 +276,7 @@ void paintTray(QPainter& p, const EditionLook& look, int edition, int tray)
     // on its crown. The won courses are laid over the plates, each on its own place.
     // Both trays are the same cabinet: tray 2's wider area ends under its frame.
     const QRectF area(kTrays[tray].topLeft(), QSizeF(kTrays[0].width(), kTrays[tray].height()));
-    const QRectF body = area.adjusted(-6, -8, 6, 6);
+    const QRectF body = area.adjusted(-6, -(kTrayCrown - 4), 6, 6);
     const QColor colour = contestantColour(edition, tray + 1);
     drawGlow(p, QRectF(body.left() - 14, body.bottom() - 8, body.width() + 28, 22), QColor(0, 0, 0, 130));
     // Frame and back.
