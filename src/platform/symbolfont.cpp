@@ -259,7 +259,9 @@ void paintSymbolCell(QPainter& painter, const QRectF& cell, const QString& famil
         painter.restore();
         return;
     }
-    const double lato = std::floor(std::min(cell.width(), cell.height()) * 0.94);
+    // The picture keeps a margin of its cell clear, as a font's glyph keeps
+    // its bearings: pictures side by side stand apart, never wing to wing.
+    const double lato = std::floor(std::min(cell.width(), cell.height()) * 0.84);
     if (lato < 1)
         return;
     const QImage& img = sagomaColorata(figura, QSize(int(lato), int(lato)), ink.rgba());

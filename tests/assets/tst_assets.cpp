@@ -210,6 +210,8 @@ private slots:
     void picturesToTellApart();
     void reelSymbolsSitInTheMiddle();
     void songStripCells();
+    void picturesKeepTheirDrawingWhole_data();
+    void picturesKeepTheirDrawingWhole();
     void helpFileIsThere();
 
 private:
@@ -410,23 +412,93 @@ void TstAssets::songStripCells()
         const int h = strip.height() / 5;
         QCOMPARE(QSize(w, h), QSize(348, 225));
         QList<QImage> cells;
+        QStringList tagliate;
         for (int k = 0; k < 50; ++k) {
             const QImage cell = strip.copy((k % 10) * w, (k / 10) * h, w, h);
-            bool inked = false;
+            QRect inchiostro;
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
                     const QRgb c = cell.pixel(x, y);
                     QVERIFY2(c == qRgb(0, 0, 0) || c == qRgb(255, 255, 255),
                              qPrintable(QStringLiteral("%1: cell %2 is not black on white").arg(path).arg(k)));
-                    inked = inked || c == qRgb(0, 0, 0);
+                    if (c == qRgb(0, 0, 0))
+                        inchiostro |= QRect(x, y, 1, 1);
                 }
-            QVERIFY2(inked, qPrintable(QStringLiteral("%1: cell %2 is blank").arg(path).arg(k)));
+            QVERIFY2(!inchiostro.isEmpty(), qPrintable(QStringLiteral("%1: cell %2 is blank").arg(path).arg(k)));
+            // The window shows a cell alone, its edges the picture's: a
+            // drawing that reaches them is cut there.
+            if (!cell.rect().adjusted(2, 2, -2, -2).contains(inchiostro))
+                tagliate << QStringLiteral("cell %1 inked from %2,%3 to %4,%5")
+                                .arg(k)
+                                .arg(inchiostro.left())
+                                .arg(inchiostro.top())
+                                .arg(inchiostro.right())
+                                .arg(inchiostro.bottom());
             for (qsizetype j = 0; j < cells.size(); ++j)
                 QVERIFY2(cells[j] != cell,
                          qPrintable(QStringLiteral("%1: cells %2 and %3 are the same").arg(path).arg(j).arg(k)));
             cells << cell;
         }
+        QVERIFY2(tagliate.isEmpty(),
+                 qPrintable(QStringLiteral("%1: drawings cut by their cell's edge (%2 x %3):\n%4")
+                                .arg(path)
+                                .arg(w)
+                                .arg(h)
+                                .arg(tagliate.join(u'\n'))));
     }
+}
+
+void TstAssets::picturesKeepTheirDrawingWhole_data()
+{
+    everyEditionHasItsFolders_data();
+}
+
+// A figure on a transparent ground is drawn whole inside its picture: where
+// its drawing reaches an edge, the painter drew past it and the figure is cut
+// there. Only the pictures meant to run off an edge are left out.
+void TstAssets::picturesKeepTheirDrawingWhole()
+{
+    QFETCH(QString, digit);
+    // The goal runs across the whole top of the pitch, post to post.
+    const QStringList alBordo{QStringLiteral("images/porta.gif")};
+    QStringList tagliate;
+    int figure = 0;
+    for (const QString& folder : kAssetFolders) {
+        const QDir dir(QDir(programDir()).filePath(folder + digit));
+        for (const QString& name : dir.entryList({QStringLiteral("*.gif"), QStringLiteral("*.png")}, QDir::Files)) {
+            if (alBordo.contains(folder + u'/' + name))
+                continue;
+            const QImage img = QImage(dir.filePath(name)).convertToFormat(QImage::Format_ARGB32);
+            QRect disegno;
+            bool trasparente = false;
+            for (int y = 0; y < img.height(); ++y) {
+                const auto* riga = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+                for (int x = 0; x < img.width(); ++x) {
+                    if (qAlpha(riga[x]) == 0)
+                        trasparente = true;
+                    else
+                        disegno |= QRect(x, y, 1, 1);
+                }
+            }
+            if (!trasparente || disegno.isEmpty())
+                continue;
+            ++figure;
+            QStringList lati;
+            if (disegno.left() == 0)
+                lati << QStringLiteral("left");
+            if (disegno.top() == 0)
+                lati << QStringLiteral("top");
+            if (disegno.right() == img.width() - 1)
+                lati << QStringLiteral("right");
+            if (disegno.bottom() == img.height() - 1)
+                lati << QStringLiteral("bottom");
+            if (!lati.isEmpty())
+                tagliate << QStringLiteral("%1%2/%3 (%4)").arg(folder, digit, name, lati.join(u", "));
+        }
+    }
+    QVERIFY2(figure > 20, qPrintable(QStringLiteral("only %1 figures on a transparent ground").arg(figure)));
+    QVERIFY2(tagliate.isEmpty(),
+             qPrintable(QStringLiteral("drawn up to the edge of the picture:\n") + tagliate.join(u'\n')));
 }
 
 void TstAssets::helpFileIsThere()

@@ -189,6 +189,42 @@ private slots:
 
     // Every Left the plate can stop at near the middle, and a bounce on the
     // way; the voice is off, so only the effects are heard.
+    // At rest the arrow stands on "Lancia", whose button covers the foot of
+    // the arrow's picture: the arrow the build drew, fletching and nock
+    // included, ends above the button with two pixels to spare, in every
+    // edition.
+    void theLauncherLeavesTheRestingArrowWhole_data() { righePerEdizione(); }
+    void theLauncherLeavesTheRestingArrowWhole()
+    {
+        QFETCH(QString, cifra);
+        const QString file = QStringLiteral("images%1/freccia.gif").arg(cifra);
+        const QImage freccia = figuraDellaBuild(cifra, QStringLiteral("freccia.gif"));
+        QVERIFY2(!freccia.isNull(), qPrintable(file));
+        Poligono w;
+        inizia(w, *w.p);
+        QCOMPARE(w.p->freccia.top(), frmProva11::kFrecciaVia);
+        QWidget* campo = w.p->Frame1.widget();
+        const QRect vista = w.p->freccia.widget()->geometry();
+        const QRect bottone = w.p->cmdLancio.widget()->geometry().adjusted(-2, -2, 2, 2);
+        QVERIFY(campo == w.p->freccia.widget()->parentWidget() && campo == w.p->cmdLancio.widget()->parentWidget());
+        const double kx = double(freccia.width()) / vista.width(), ky = double(freccia.height()) / vista.height();
+        int coperti = 0, visti = 0;
+        for (int y = 0; y < freccia.height(); ++y)
+            for (int x = 0; x < freccia.width(); ++x) {
+                if (qAlpha(freccia.pixel(x, y)) == 0)
+                    continue;
+                ++visti;
+                // The pixel's place on the range.
+                const QRectF qui(vista.left() + x / kx, vista.top() + y / ky, 1 / kx, 1 / ky);
+                coperti += bottone.toRectF().intersects(qui);
+            }
+        QVERIFY(visti > 0);
+        QVERIFY2(coperti == 0, qPrintable(QStringLiteral("%1: %2 of the arrow's %3 pixels lie under \"Lancia\"")
+                                              .arg(file)
+                                              .arg(coperti)
+                                              .arg(visti)));
+    }
+
     void theArrowScoresByWhereThePlateStandsAtItsArrival_data()
     {
         QTest::addColumn<int>("partenza");   // the plate's Left at the shot, moving right

@@ -226,6 +226,53 @@ private slots:
         QVERIFY(comeAppare(p, 1).blu < 0.02);
     }
 
+    // The door's picture is drawn round what the window lays over it: under
+    // every control of the panel, and three pixels round it, the picture the
+    // build made shows the plain steel face, never the frame, a hinge or a
+    // bolt, in every edition. A message line counts where it stands, since it
+    // turns into a blue bar once it speaks.
+    void theControlsStandOnTheDoorsPlainFace_data() { righePerEdizione(); }
+    void theControlsStandOnTheDoorsPlainFace()
+    {
+        QFETCH(QString, cifra);
+        const QString file = QStringLiteral("images%1/cassaforte.bmp").arg(cifra);
+        const QImage porta = figuraDellaBuild(cifra, QStringLiteral("cassaforte.bmp"));
+        QVERIFY2(!porta.isNull(), qPrintable(file));
+        // The face is a light, cool grey; the frame and the door's edge are
+        // darker, the hinges and bolts outlined in near black, the rivets gold.
+        const auto faccia = [](QRgb c) {
+            const int basso = std::min({qRed(c), qGreen(c), qBlue(c)});
+            const int alto = std::max({qRed(c), qGreen(c), qBlue(c)});
+            return basso >= 0x80 && alto - basso <= 0x28;
+        };
+        Cassaforte w(500);
+        frmProva4& p = *w.p;
+        QWidget* finestra = p.surface()->window();
+        QWidget* immagine = p.Image1.widget();
+        const QRect sfondo(immagine->mapTo(finestra, QPoint(0, 0)), immagine->size());
+        const double kx = double(porta.width()) / sfondo.width(), ky = double(porta.height()) / sfondo.height();
+        int controlli = 0;
+        QStringList sopra;
+        for (QWidget* c : p.Frame1.widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (c == immagine)
+                continue;
+            ++controlli;
+            const QRect r =
+                QRect(c->mapTo(finestra, QPoint(0, 0)), c->size()).adjusted(-3, -3, 3, 3).translated(-sfondo.topLeft());
+            const QRect sul(int(std::floor(r.left() * kx)), int(std::floor(r.top() * ky)), int(std::ceil(r.width() * kx)),
+                            int(std::ceil(r.height() * ky)));
+            QPoint dove(-1, -1);
+            for (int y = sul.top(); y <= sul.bottom() && dove.x() < 0; ++y)
+                for (int x = sul.left(); x <= sul.right() && dove.x() < 0; ++x)
+                    if (!porta.rect().contains(x, y) || !faccia(porta.pixel(x, y)))
+                        dove = QPoint(x, y);
+            if (dove.x() >= 0)
+                sopra << QStringLiteral("%1 at %2,%3").arg(c->objectName()).arg(dove.x()).arg(dove.y());
+        }
+        QCOMPARE(controlli, 11);   // two lines, three digits and their dials, "Ok", two lamps
+        QVERIFY2(sopra.isEmpty(), qPrintable(file + QStringLiteral(": controls over the door's edges: ") + sopra.join(u", ")));
+    }
+
     // Turns alternate strictly over the ten attempts, each taking one credit
     // from its contestant; the tenth decides.
     void theTenthAttemptWinsOrMakesTheGameVoid_data()

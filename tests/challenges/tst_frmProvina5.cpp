@@ -4,7 +4,6 @@
 #include "testkit/board.h"
 #include "testkit/bytes.h"
 
-#include <QPlainTextEdit>
 #include <QPointer>
 
 #include <cmath>
@@ -41,11 +40,18 @@ struct Coppa : BoardWorld {
     frmRuota* R = nullptr;
 };
 
+// The box inside its border.
+QImage palco(frmProvina5& p)
+{
+    const QImage img = p.txtDomanda.widget()->grab().toImage();
+    return img.copy(img.rect().adjusted(3, 3, -3, -3));
+}
+
 // What the cup shows: the commonest colour of the box but for its navy
 // background, or navy when nothing else is there.
 QRgb colore(frmProvina5& p)
 {
-    const QImage img = static_cast<QPlainTextEdit*>(p.txtDomanda.widget())->viewport()->grab().toImage();
+    const QImage img = palco(p);
     QHash<QRgb, int> quanti;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
@@ -184,27 +190,39 @@ private slots:
 
     // The colours seen, one after another: as drawn, a colour drawn twice
     // running drawn again; n changes in all, the first one included.
-    // The cup stands in the middle of its box: as much navy left of it as right.
+    // The cup stands in the middle of its box: as much navy left of it as
+    // right, and above it as below.
+    void theCupStandsInTheMiddle_data()
+    {
+        QTest::addColumn<int>("oggetto");
+        QTest::newRow("trophy") << 1;
+        QTest::newRow("ice cream") << 2;
+        QTest::newRow("cocktail") << 3;
+    }
     void theCupStandsInTheMiddle()
     {
+        QFETCH(int, oggetto);
         Coppa w;
-        w.prepara(1, 7, 1, {1, 2, 3});
+        w.prepara(oggetto, 7, 1, {1, 2, 3});
         w.fakes.random.pushDraw(3, 5);
         frmProvina5& f = w.carica();
         w.click(f.cmdEsegui);
         QVERIFY(w.finoA([&] { return colore(f) != kNavy; }, 3));
-        const QImage img = static_cast<QPlainTextEdit*>(f.txtDomanda.widget())->viewport()->grab().toImage();
-        int sinistra = img.width(), destra = -1;
+        const QImage img = palco(f);
+        QRect coppa;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
-                if ((img.pixel(x, y) | 0xFF000000u) != kNavy) {
-                    sinistra = std::min(sinistra, x);
-                    destra = std::max(destra, x);
-                }
-        QVERIFY(destra > sinistra);
-        const int margine = img.width() - 1 - destra;
-        QVERIFY2(std::abs(sinistra - margine) <= img.width() / 20,
-                 qPrintable(QStringLiteral("%1 left, %2 right").arg(sinistra).arg(margine)));
+                if ((img.pixel(x, y) | 0xFF000000u) != kNavy)
+                    coppa |= QRect(x, y, 1, 1);
+        QVERIFY(!coppa.isEmpty());
+        const int sinistra = coppa.left(), destra = img.width() - 1 - coppa.right();
+        const int sopra = coppa.top(), sotto = img.height() - 1 - coppa.bottom();
+        QVERIFY2(std::abs(sinistra - destra) <= img.width() / 20 && std::abs(sopra - sotto) <= img.height() / 20,
+                 qPrintable(QStringLiteral("%1 left, %2 right, %3 above, %4 below")
+                                .arg(sinistra)
+                                .arg(destra)
+                                .arg(sopra)
+                                .arg(sotto)));
     }
 
     void everyChangeShowsANewColour_data()

@@ -157,6 +157,29 @@ private slots:
         QCOMPARE(visti, 19);
     }
 
+    // The objects stand in the middle of the box, as much white left of them
+    // as right, whichever rows the line wraps into.
+    void theObjectsStandInTheMiddle()
+    {
+        for (int prova = 0; prova < 3; ++prova) {
+            Coppia w;
+            w.fakes.random.seedFallback(quint64(prova + 1));
+            frmProvina6& f = w.carica();
+            w.click(f.cmdEsegui);
+            QImage img = f.txtDomanda.widget()->grab().toImage();
+            img = img.copy(img.rect().adjusted(3, 3, -3, -3));
+            QRect oggetti;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (qGray(img.pixel(x, y)) < 200)
+                        oggetti |= QRect(x, y, 1, 1);
+            QVERIFY(!oggetti.isEmpty());
+            const int sinistra = oggetti.left(), destra = img.width() - 1 - oggetti.right();
+            QVERIFY2(std::abs(sinistra - destra) <= img.width() / 20,
+                     qPrintable(QStringLiteral("%1 left, %2 right").arg(sinistra).arg(destra)));
+        }
+    }
+
     // The reading lasts twenty seconds to the millisecond, then the booking
     // question: written, or spoken from the edition's file.
     void theReadingEndsInTheBookingQuestion_data()

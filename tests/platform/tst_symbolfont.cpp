@@ -290,6 +290,50 @@ private slots:
                  qPrintable(QStringLiteral("%1 pixels at 120, %2 at 300").arg(piccola).arg(grande)));
     }
 
+    // Pictures side by side stand clearly apart, as a symbol font's glyphs
+    // do with their bearings: pictures that all but touch run a row of them
+    // into one blot, and a count of them could not be made. At 36 points a
+    // cell is 48 pixels wide; a twelfth of it lies clear between two.
+    void neighbouringPicturesStandApart_data() { eachCharacterShowsAPictureOfItsOwn_data(); }
+    void neighbouringPicturesStandApart()
+    {
+        QFETCH(QString, caratteri);
+        const QString testo = caratteri;
+        TestWorld w;
+        Tavola& t = mostrata(w);
+        t.txtMemo.move(120, 3300, 8700, 1200);   // one line of them
+        t.txtMemo.setFontSize(36);
+        t.txtMemo.setBackColor(kWhite);
+        t.txtMemo.setForeColor(0);
+        t.txtMemo.setText(testo);
+        const QImage img = grab(t.txtMemo);
+        // The columns that carry ink, in runs: one run a picture.
+        QList<std::pair<int, int>> figure;
+        bool dentro = false;
+        for (int x = 0; x < img.width(); ++x) {
+            bool inchiostro = false;
+            for (int y = 0; y < img.height() && !inchiostro; ++y)
+                inchiostro = qRed(img.pixel(x, y)) < 240;
+            if (inchiostro && !dentro)
+                figure.append({x, x});
+            if (inchiostro)
+                figure.back().second = x;
+            dentro = inchiostro;
+        }
+        QStringList dove;
+        int spazio = img.width();
+        for (qsizetype i = 0; i < figure.size(); ++i) {
+            dove << QStringLiteral("%1-%2").arg(figure[i].first).arg(figure[i].second);
+            if (i > 0)
+                spazio = std::min(spazio, figure[i].first - figure[i - 1].second - 1);
+        }
+        QVERIFY2(figure.size() == testo.size() && spazio >= 4,
+                 qPrintable(QStringLiteral("%1 pictures show as %2 apart: %3")
+                                .arg(testo.size())
+                                .arg(figure.size())
+                                .arg(dove.join(u' '))));
+    }
+
     // A smaller size draws a smaller picture: the one different cell shows.
     void aSmallerSizeDrawsASmallerPicture()
     {

@@ -219,6 +219,19 @@ void collegaDatiDellaBuild(const QString& cartella)
     }
 }
 
+void righePerEdizione()
+{
+    QTest::addColumn<QString>("cifra");
+    for (const char* d : {"1", "2", "3", "4"})
+        QTest::addRow("edition %s", d) << QString::fromLatin1(d);
+}
+
+QImage figuraDellaBuild(const QString& cifra, const QString& nome)
+{
+    const QString file = QStringLiteral(ZOLMERA_PROGRAM_DIR "/images%1/%2").arg(cifra, nome);
+    return QImage(file).convertToFormat(QImage::Format_ARGB32);
+}
+
 QMap<QString, QByteArray> istantanea(const QString& cartella)
 {
     QMap<QString, QByteArray> out;

@@ -6,6 +6,7 @@
 #include "platform/fake_platform.h"
 #include "state/context.h"
 
+#include <QImage>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,6 +98,12 @@ bool showsWhole(Control& box);
 // compiled quiz into `cartella`, shared read-only, in place of whatever is
 // there: a world that plays with the game's own data.
 void collegaDatiDellaBuild(const QString& cartella);
+
+// The rows of a test's data, one an edition: its digit in the column "cifra".
+void righePerEdizione();
+// A picture the build drew in edition `cifra`'s images folder, as ARGB32; a
+// null image when the build has none.
+QImage figuraDellaBuild(const QString& cifra, const QString& nome);
 
 // Every file under `cartella`, by its path there, with its bytes.
 QMap<QString, QByteArray> istantanea(const QString& cartella);

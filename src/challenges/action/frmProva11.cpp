@@ -27,8 +27,9 @@ frmProva11::frmProva11(AppContext& context)
     centro.setStretch(true);
     centro.move(kPiattoVia, 240, 1560, 1428);
     freccia.setStretch(true);
-    freccia.move(2880, kFrecciaVia, 516, 2136);
-    cmdLancio.move(2640, 4920, 972, 492);
+    using namespace pianta_piatto;
+    freccia.move(kFrecciaLeft, kFrecciaVia, kFrecciaW, kFrecciaH);
+    cmdLancio.move(kLancioLeft, kLancioTop, kLancioW, kLancioH);
     cmdLancio.setBackColor(kVerdeChiaro);
     cmdLancio.setFontName(QStringLiteral("Comic Sans MS"));
     cmdLancio.setFontSize(10);

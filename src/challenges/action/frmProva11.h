@@ -2,6 +2,7 @@
 // "TIRO AL PIATTO": a clay plate swings along the top of the range and the
 // contestants take turns at "Lancia", five shots each; an arrow flies
 // straight up and scores by how near the middle of the plate it strikes.
+#include "challenges/action/pianta_piatto.h"
 #include "challenges/base/completa.h"
 #include "state/vbtypes.h"
 
@@ -44,7 +45,7 @@ public:
     // to the plate's height. Both move in whole steps, so each stop is met
     // exactly.
     static constexpr int kPiattoMin = 120, kPiattoMax = 4680, kPiattoVia = 2400, kPassoPiatto = 120;
-    static constexpr int kFrecciaVia = 3240, kFrecciaArrivo = 840, kPassoFreccia = 240;
+    static constexpr int kFrecciaVia = pianta_piatto::kFrecciaTop, kFrecciaArrivo = 840, kPassoFreccia = 240;
     static constexpr int kTiriATesta = 5;
 
     // The points of an arrow that arrives with the plate at this Left.

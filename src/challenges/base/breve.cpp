@@ -5,8 +5,9 @@
 namespace zolmera {
 
 ProvaBreve::ProvaBreve(AppContext& context, int k, const QString& titolo, int lettura, const QString& domandaScritta,
-                       const QString& fileDomanda, int larghezza, int altezza)
+                       const QString& fileDomanda, int larghezza, int altezza, bool unaRiga)
     : FinestraProva(context, QStringLiteral("frmProvina%1").arg(k), titolo, 33, larghezza, altezza),
+      txtDomanda(*this, QStringLiteral("txtDomanda"), !unaRiga),
       tmrSecondi(*this, QStringLiteral("tmrSecondi"), lettura, false), domandaScritta_(domandaScritta),
       fileDomanda_(fileDomanda)
 {
@@ -16,9 +17,9 @@ ProvaBreve::ProvaBreve(AppContext& context, int k, const QString& titolo, int le
     tmrSecondi.Tick = [this] { tmrSecondi_Timer(); };
 }
 
-ProvaBreve::ProvaBreve(AppContext& context, const SchedaProva& scheda, int larghezza, int altezza)
+ProvaBreve::ProvaBreve(AppContext& context, const SchedaProva& scheda, int larghezza, int altezza, bool unaRiga)
     : ProvaBreve(context, scheda.numero, scheda.titolo, scheda.letturaMs, scheda.domandaScritta, scheda.fileDomanda,
-                 larghezza, altezza)
+                 larghezza, altezza, unaRiga)
 {
 }
 

@@ -15,13 +15,15 @@ public:
     // k is the window's number; lettura the reading time in milliseconds;
     // fileDomanda the spoken question set at the hand-over, or empty for a
     // window that chooses it with its item at load.
+    // unaRiga: the reading area holds one line, shown in the middle of the box
+    // (a single picture), instead of lines from its top.
     ProvaBreve(AppContext& context, int k, const QString& titolo, int lettura, const QString& domandaScritta,
-               const QString& fileDomanda, int larghezza, int altezza);
+               const QString& fileDomanda, int larghezza, int altezza, bool unaRiga = false);
     // A window of the game, as the challenge table describes it.
-    ProvaBreve(AppContext& context, const SchedaProva& scheda, int larghezza, int altezza);
+    ProvaBreve(AppContext& context, const SchedaProva& scheda, int larghezza, int altezza, bool unaRiga = false);
 
     // The window's own reading area, hidden until the start.
-    TextBox txtDomanda{*this, QStringLiteral("txtDomanda"), true};
+    TextBox txtDomanda;
     Timer tmrSecondi;
 
     void Form_Load() final;

@@ -1,17 +1,17 @@
 #include "challenges/mind/frmProva4.h"
 
+#include "challenges/mind/pianta_cassaforte.h"
+
 #include <algorithm>
 
 namespace zolmera {
 
 namespace {
+using namespace pianta_cassaforte;
 constexpr int kLarghezza = 7200, kAltezza = 6960;
 constexpr int kCrediti = 5;
 // The score table under the title: names, then attempts left.
 constexpr int kColonnaCrediti = 4320, kRigaTabella = 1140, kPassoTabella = 420;
-// The panel, and the dials on it: a digit, its scroll bar, a gap.
-constexpr int kPannelloLeft = 600, kPannelloTop = 2100, kPannelloW = 6000, kPannelloH = 3720;
-constexpr int kCifraLeft = 720, kCifraTop = 1440, kCifraW = 720, kCifraH = 960, kBarraW = 300, kPassoCifra = 1200;
 const quint32 kColoriCifre[3] = {0xC0E0FF, 0x80C0FF, 0x80FF};
 constexpr quint32 kBlu = 0xFF0000, kBianco = 0xFFFFFF;
 
@@ -50,15 +50,15 @@ frmProva4::frmProva4(AppContext& context)
         }
     }
 
-    Frame1.move(kPannelloLeft, kPannelloTop, kPannelloW, kPannelloH);
+    Frame1.move(kPannello.left, kPannello.top, kPannello.width, kPannello.height);
     Frame1.setBackColor(0x606060);
     Frame1.setEnabled(false);
-    Image1.move(120, 120, kPannelloW - 240, kPannelloH - 240);
+    Image1.move(kPorta.left, kPorta.top, kPorta.width, kPorta.height);
     Image1.setStretch(true);
 
     for (int i = 0; i < 2; ++i) {
         Label& riga = Label1.add(Frame1, QStringLiteral("Label1"));
-        riga.move(360, 300 + i * 480, kPannelloW - 720, 420);
+        riga.move(kRiga[i].left, kRiga[i].top, kRiga[i].width, kRiga[i].height);
         riga.setAlignment(Label::Center);
         riga.setBackColor(kBlu);
         riga.setBackStyle(0);
@@ -89,14 +89,15 @@ frmProva4::frmProva4(AppContext& context)
         barra.Change = [this, i] { scbNumero_Change(i); };
         barra.Scroll = [this, i] { scbNumero_Scroll(i); };
     }
-    cmdConferma.move(4500, kCifraTop + 240, 960, 480);
+    cmdConferma.move(kOk.left, kOk.top, kOk.width, kOk.height);
     cmdConferma.setFontName(QStringLiteral("Comic Sans MS"));
     cmdConferma.setFontSize(12);
     cmdConferma.setFontBold(true);
     cmdConferma.Click = [this] { cmdConferma_Click(); };
 
     for (Label* lampada : {&lblAperto, &lblChiuso}) {
-        lampada->move(lampada == &lblAperto ? 960 : 3360, 2760, 1680, 420);
+        const Rettangolo& r = kLampada[lampada == &lblAperto ? 0 : 1];
+        lampada->move(r.left, r.top, r.width, r.height);
         lampada->setAlignment(Label::Center);
         lampada->setBorderStyle(1);
         lampada->setForeColor(kBianco);

@@ -11,7 +11,9 @@ namespace {
 const QChar kOggetti[3] = {QChar(37), QChar(38), QChar(236)};
 }  // namespace
 
-frmProvina5::frmProvina5(AppContext& context) : ProvaBreve(context, schedaProvina(5), 8640, 8040)
+// The cup is one character: a box of one line shows it in the middle of its
+// stage, where a box of lines would put it at the top.
+frmProvina5::frmProvina5(AppContext& context) : ProvaBreve(context, schedaProvina(5), 8640, 8040, true)
 {
     txtDomanda.move(240, 960, 8160, 6000);
     txtDomanda.setFontName(QStringLiteral("Webdings"));
@@ -19,7 +21,6 @@ frmProvina5::frmProvina5(AppContext& context) : ProvaBreve(context, schedaProvin
     txtDomanda.setFontBold(true);
     txtDomanda.setBackColor(kBlu);
     txtDomanda.setForeColor(kBlu);
-    // The cup stands in the middle of its stage, not against its left side.
     txtDomanda.setAlignment(2);
     cmdEsegui.move(2880, 7200, 2880, 600);
     setDefaultButton(&cmdEsegui);

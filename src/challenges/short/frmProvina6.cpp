@@ -22,6 +22,10 @@ frmProvina6::frmProvina6(AppContext& context)
     txtDomanda.setFontName(QStringLiteral("Webdings"));
     txtDomanda.setFontSize(36);
     txtDomanda.setBackColor(0xFFFFFF);
+    // Each row in the middle of the box: the rows the line wraps into are
+    // narrower than the box, and against its left side they left a wide
+    // empty band on the right.
+    txtDomanda.setAlignment(2);
     cmdEsegui.move(4560, 6060, 2880, 600);
     setDefaultButton(&cmdEsegui);
 }

@@ -288,13 +288,13 @@ QImage paintAnimale(const PaintRequest& request)
     QImage image(request.size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(request.size.width() / kGrid, request.size.height() / kGrid);
     const QColor colour = board::contestantColour(request.edition, rabbit ? 2 : 1);
-    if (rabbit)
-        paintRabbit(p, colour);
-    else
-        paintDog(p, colour);
+    sprite::drawWhole(p, request.size, kGrid, [&](QPainter& q) {
+        if (rabbit)
+            paintRabbit(q, colour);
+        else
+            paintDog(q, colour);
+    });
     p.end();
     // The grounds differ from duel to duel; the outline is what every edge meets.
     board::settleEdges(image, rabbit ? kRabbitInk : kDogInk);

@@ -1,12 +1,16 @@
-// The door of LA CASSAFORTE, 320 x 240 behind the safe's three digit dials, its
-// "Ok" button, its two lamps and its two message lines. Everything the window lays
-// over it goes in the middle, so the middle is one plain panel of brushed steel,
-// light enough for dark digits and calm enough for the lamps' colours; the heavy
-// look stays at the edges: the frame with its rivets, the hinges on the left, the
-// bolts' housings on the right, and the edition's gold on the rivet heads.
+// The door of LA CASSAFORTE, behind the safe's three digit dials, its "Ok" button,
+// its two lamps and its two message lines. The window lays all of them over the
+// middle of the picture (pianta_cassaforte.h says where), so the door is drawn
+// round them: the middle is one plain face of brushed steel, light enough for dark
+// digits and calm enough for the lamps' colours, reaching a little past the
+// controls on every side; the heavy look stays in the margins outside it: the
+// frame with its rivets, the hinges on the left, the bolts' housings on the right,
+// and the edition's gold on the rivet heads. The picture is drawn at the shape the
+// window stretches it to, in units of the window's pixels (15 twips).
 //
 // No parameters.
 
+#include "challenges/mind/pianta_cassaforte.h"
 #include "painters/painter.h"
 #include "painters/spritekit.h"
 #include "painters/studiokit.h"
@@ -18,6 +22,8 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace assetgen {
 
@@ -26,8 +32,16 @@ namespace {
 using namespace kit;
 using sprite::pen;
 
-constexpr qreal kWidth = 320, kHeight = 240;
-constexpr qreal kFrame = 16;  // the frame round the door
+namespace pianta = zolmera::pianta_cassaforte;
+
+constexpr qreal kTwips = 15;
+constexpr qreal kWidth = pianta::kPorta.width / kTwips, kHeight = pianta::kPorta.height / kTwips;
+constexpr qreal kFrame = 12;  // the frame round the door
+// The plain face: where the controls stand, and a few pixels more.
+const QRectF kFace = QRectF((pianta::kComandi.left - pianta::kPorta.left) / kTwips,
+                            (pianta::kComandi.top - pianta::kPorta.top) / kTwips, pianta::kComandi.width / kTwips,
+                            pianta::kComandi.height / kTwips)
+                         .adjusted(-6, -6, 6, 6);
 const QColor kShadow(0x1c, 0x20, 0x28);
 
 void paintRivet(QPainter& p, QPointF at, qreal radius, const QColor& metal)
@@ -57,17 +71,24 @@ void paintFrame(QPainter& p, const EditionLook& look)
     p.drawLine(QPointF(kWidth - 1, kHeight - 1), QPointF(1, kHeight - 1));
     // Rivets along the frame, in the edition's gold.
     const qreal middle = kFrame / 2;
-    for (qreal x = 24; x <= kWidth - 24; x += 34.5) {
-        paintRivet(p, QPointF(x, middle), 2.6, look.gold);
-        paintRivet(p, QPointF(x, kHeight - middle), 2.6, look.gold);
+    // Evenly spaced between the corners, about 36 pixels apart.
+    const auto along = [](qreal length) {
+        const int gaps = std::max(2, int(std::lround((length - 2 * kFrame) / 36)));
+        return std::pair{gaps, (length - 2 * kFrame) / gaps};
+    };
+    const auto [columns, dx] = along(kWidth);
+    for (int i = 1; i < columns; ++i) {
+        paintRivet(p, QPointF(kFrame + i * dx, middle), 2.4, look.gold);
+        paintRivet(p, QPointF(kFrame + i * dx, kHeight - middle), 2.4, look.gold);
     }
-    for (qreal y = 40; y <= kHeight - 40; y += 40) {
-        paintRivet(p, QPointF(middle, y), 2.6, look.gold);
-        paintRivet(p, QPointF(kWidth - middle, y), 2.6, look.gold);
+    const auto [rows, dy] = along(kHeight);
+    for (int i = 1; i < rows; ++i) {
+        paintRivet(p, QPointF(middle, kFrame + i * dy), 2.4, look.gold);
+        paintRivet(p, QPointF(kWidth - middle, kFrame + i * dy), 2.4, look.gold);
     }
     for (const QPointF corner : {QPointF(middle, middle), QPointF(kWidth - middle, middle),
                                  QPointF(middle, kHeight - middle), QPointF(kWidth - middle, kHeight - middle)})
-        paintRivet(p, corner, 4, look.gold);
+        paintRivet(p, corner, 3.6, look.gold);
 }
 
 void paintDoor(QPainter& p)
@@ -97,8 +118,8 @@ void paintDoor(QPainter& p)
     p.setPen(QPen(QColor(0x40, 0x46, 0x52, 170), 1.6));
     p.drawLine(door.topRight() + QPointF(-0.8, 0.8), door.bottomRight() + QPointF(-0.8, -0.8));
     p.drawLine(door.bottomRight() + QPointF(-0.8, -0.8), door.bottomLeft() + QPointF(0.8, -0.8));
-    // A panel pressed into the face, a few pixels in from its edge.
-    const QRectF panel = door.adjusted(14, 12, -14, -12);
+    // A panel pressed into the face, just round the plain middle.
+    const QRectF panel = kFace.adjusted(-3, -3, 3, 3);
     p.setBrush(Qt::NoBrush);
     p.setPen(pen(QColor(0x6c, 0x74, 0x80, 150), 1.4));
     p.drawRoundedRect(panel, 5, 5);
@@ -108,9 +129,10 @@ void paintDoor(QPainter& p)
 
 void paintHinges(QPainter& p)
 {
-    // Two barrels on the left, where the door swings.
-    for (const qreal top : {40.0, kHeight - 40.0 - 36}) {
-        const QRectF barrel(kFrame - 6, top, 11, 36);
+    // Two barrels on the left, where the door swings, on the door's edge.
+    constexpr qreal kBarrel = 36;
+    for (const qreal top : {kHeight * 0.17, kHeight * 0.83 - kBarrel}) {
+        const QRectF barrel(kFrame - 4, top, 11, kBarrel);
         QLinearGradient round(barrel.topLeft(), barrel.topRight());
         round.setColorAt(0, QColor(0x3c, 0x42, 0x4e));
         round.setColorAt(0.4, QColor(0xd8, 0xdc, 0xe4));
@@ -125,9 +147,11 @@ void paintHinges(QPainter& p)
 
 void paintBolts(QPainter& p)
 {
-    // The locking bolts' housings on the right edge of the door, three of them.
-    for (const qreal y : {48.0, kHeight / 2, kHeight - 48.0}) {
-        const QRectF housing(kWidth - kFrame - 12, y - 9, 10, 18);
+    // The locking bolts' housings on the right edge of the door, three of them,
+    // between the pressed panel and the door's edge.
+    const qreal left = kFace.right() + 6, right = kWidth - kFrame - 4;
+    for (const qreal y : {kHeight * 0.2, kHeight / 2, kHeight * 0.8}) {
+        const QRectF housing(left, y - 9, right - left, 18);
         QLinearGradient metal(housing.topLeft(), housing.bottomLeft());
         metal.setColorAt(0, QColor(0xe6, 0xea, 0xf0));
         metal.setColorAt(1, QColor(0x7a, 0x82, 0x8e));

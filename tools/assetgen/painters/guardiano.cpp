@@ -28,13 +28,9 @@ constexpr qreal kGrid = 100;
 const QColor kInk(0x14, 0x16, 0x24);
 const QColor kNavy(0x24, 0x36, 0x78), kSkin(0xf6, 0xc6, 0x9a), kHair(0x4a, 0x2c, 0x18);
 
-QImage paintGuardiano(const PaintRequest& request)
+// The guard on the grid, facing us.
+void paintGuard(QPainter& p, const kit::EditionLook& look)
 {
-    const kit::EditionLook look = kit::editionLook(request.edition);
-    QImage image = clearCanvas(request.size);
-    QPainter p(&image);
-    enterGrid(p, request.size, kGrid);
-
     QPainterPath body(QPointF(30, 55));
     body.quadTo(50, 50, 70, 55);
     body.lineTo(67, 84);
@@ -116,6 +112,14 @@ QImage paintGuardiano(const PaintRequest& request)
     p.setPen(pen(kInk, 0.9));
     p.setBrush(kHair);
     p.drawPath(moustache);
+}
+
+QImage paintGuardiano(const PaintRequest& request)
+{
+    const kit::EditionLook look = kit::editionLook(request.edition);
+    QImage image = clearCanvas(request.size);
+    QPainter p(&image);
+    drawWhole(p, request.size, kGrid, [&look](QPainter& q) { paintGuard(q, look); });
     p.end();
     board::settleEdges(image, kInk);
     return image;

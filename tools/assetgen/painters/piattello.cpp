@@ -5,10 +5,13 @@
 // left edge when the plate is at its place of a full score, and stops with its
 // point 600 twips below the plate's top, so the bullseye is put there, not in the
 // picture's middle: a perfect shot sticks in the centre. The arrow's point is its
-// picture's top; its fletching takes the edition's colours.
+// picture's top; its fletching takes the edition's colours. At rest the arrow
+// stands on "Lancia", which covers the foot of its picture: the arrow is drawn
+// above the button, where the window's layout (pianta_piatto.h) puts it.
 //
 // Painters: piattello (no parameters), freccia (no parameters).
 
+#include "challenges/action/pianta_piatto.h"
 #include "painters/boardkit.h"
 #include "painters/painter.h"
 #include "painters/spritekit.h"
@@ -33,7 +36,8 @@ const QColor kInk(0x22, 0x1a, 0x16);
 
 constexpr qreal kPlateWidth = 1560;
 const QPointF kBullseye(738, 600);
-constexpr qreal kFaceRx = 700, kFaceRy = 580, kDepth = 75;
+// The face's top, its outline included, stays a few pixels below the picture's.
+constexpr qreal kFaceRx = 700, kFaceRy = 562, kDepth = 75;
 
 QImage paintPiattello(const PaintRequest& request)
 {
@@ -84,19 +88,23 @@ QImage paintPiattello(const PaintRequest& request)
     return image;
 }
 
-// --- The arrow, on a grid of 70 x 290 ---------------------------------------------------
+// --- The arrow, on a grid of 70 units across ------------------------------------------
 
 constexpr qreal kArrowWidth = 70;
 constexpr qreal kMiddle = 35;
+// The point's tip, its outline included, a pixel and a half below the top.
+constexpr qreal kTip = 4;
 
-// One vane of the fletching, on the side given (-1 left, 1 right).
-QPainterPath vane(int side)
+// One vane of the fletching, on the side given (-1 left, 1 right), for a nock
+// ending at tail.
+QPainterPath vane(int side, qreal tail)
 {
-    QPainterPath path(QPointF(kMiddle + side * 2, 206));
-    path.cubicTo(QPointF(kMiddle + side * 14, 222), QPointF(kMiddle + side * 27, 240),
-                 QPointF(kMiddle + side * 28, 268));
-    path.lineTo(kMiddle + side * 17, 262);
-    path.lineTo(kMiddle + side * 2, 272);
+    const qreal y = tail - 287;
+    QPainterPath path(QPointF(kMiddle + side * 2, y + 206));
+    path.cubicTo(QPointF(kMiddle + side * 14, y + 222), QPointF(kMiddle + side * 27, y + 240),
+                 QPointF(kMiddle + side * 28, y + 268));
+    path.lineTo(kMiddle + side * 17, y + 262);
+    path.lineTo(kMiddle + side * 2, y + 272);
     path.closeSubpath();
     return path;
 }
@@ -107,15 +115,20 @@ QImage paintFreccia(const PaintRequest& request)
     QImage image = clearCanvas(request.size);
     QPainter p(&image);
     enterGrid(p, request.size, kArrowWidth);
+    // The nock ends, its outline included, a few pixels above the launcher's top.
+    const qreal pixel = kArrowWidth / request.size.width();
+    const qreal tail = request.size.height() * pixel * zolmera::pianta_piatto::kFrecciaDisegnata
+                           / zolmera::pianta_piatto::kFrecciaH
+                       - 4 * pixel - 2.5;
 
     QPainterPath shaft;
-    shaft.addRoundedRect(QRectF(kMiddle - 4, 30, 8, 252), 3, 3);
-    QPainterPath head(QPointF(kMiddle, 1.5));
-    head.lineTo(kMiddle + 14, 36);
-    head.quadTo(kMiddle, 31, kMiddle - 14, 36);
+    shaft.addRoundedRect(QRectF(kMiddle - 4, kTip + 28.5, 8, tail - 5 - kTip - 28.5), 3, 3);
+    QPainterPath head(QPointF(kMiddle, kTip));
+    head.lineTo(kMiddle + 14, kTip + 34.5);
+    head.quadTo(kMiddle, kTip + 29.5, kMiddle - 14, kTip + 34.5);
     head.closeSubpath();
     QPainterPath nock;
-    nock.addRoundedRect(QRectF(kMiddle - 6, 270, 12, 17), 3, 3);
+    nock.addRoundedRect(QRectF(kMiddle - 6, tail - 17, 12, 17), 3, 3);
 
     QLinearGradient wood(QPointF(kMiddle - 4, 0), QPointF(kMiddle + 4, 0));
     wood.setColorAt(0, QColor(0xf4, 0xcc, 0x86));
@@ -126,7 +139,7 @@ QImage paintFreccia(const PaintRequest& request)
     steel.setColorAt(0.51, QColor(0x7c, 0x84, 0x94));
     steel.setColorAt(1, QColor(0x5c, 0x62, 0x70));
 
-    const QPainterPath left = vane(-1), right = vane(1);
+    const QPainterPath left = vane(-1, tail), right = vane(1, tail);
     p.strokePath(shaft.united(head).united(nock).united(left).united(right), pen(kInk, 5));
     p.setPen(pen(kInk, 1.4));
     p.setBrush(wood);
@@ -141,8 +154,8 @@ QImage paintFreccia(const PaintRequest& request)
     p.save();
     p.setClipPath(left.united(right));
     p.setPen(pen(look.accent2.lighter(115), 5));
-    p.drawLine(QPointF(kMiddle - 30, 252), QPointF(kMiddle, 236));
-    p.drawLine(QPointF(kMiddle + 30, 252), QPointF(kMiddle, 236));
+    p.drawLine(QPointF(kMiddle - 30, tail - 35), QPointF(kMiddle, tail - 51));
+    p.drawLine(QPointF(kMiddle + 30, tail - 35), QPointF(kMiddle, tail - 51));
     p.restore();
     p.setPen(pen(kInk, 1.4));
     p.setBrush(Qt::NoBrush);

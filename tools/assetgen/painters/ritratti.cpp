@@ -9,6 +9,7 @@
 
 #include "painters/painter.h"
 #include "painters/ritrattikit.h"
+#include "painters/studiokit.h"
 
 #include <QPainter>
 
@@ -474,10 +475,20 @@ QImage paintRitratti(const PaintRequest& request)
         p.setClipRect(QRect((cella % kColonne) * w, (cella / kColonne) * h, w, h));
         p.translate((cella % kColonne) * w, (cella / kColonne) * h);
         p.scale(w / ritratti::kLarghezza, h / ritratti::kAltezza);
-        if (k <= 25)
-            ritratti::disegnaPrimi(p, k);
-        else
-            ritratti::disegnaUltimi(p, k);
+        const auto disegno = [k](QPainter& q) {
+            if (k <= 25)
+                ritratti::disegnaPrimi(q, k);
+            else
+                ritratti::disegnaUltimi(q, k);
+        };
+        // The window shows the cell alone: a drawing that runs past its cell
+        // would be cut there, so it is kept three pixels inside.
+        const qreal mx = 3 * ritratti::kLarghezza / w, my = 3 * ritratti::kAltezza / h;
+        p.setTransform(kit::keepWithin(disegno,
+                                       QRectF(0, 0, ritratti::kLarghezza, ritratti::kAltezza).adjusted(mx, my, -mx, -my),
+                                       QTransform::fromScale(qreal(w) / ritratti::kLarghezza, qreal(h) / ritratti::kAltezza)),
+                       true);
+        disegno(p);
         p.restore();
     }
     return image;

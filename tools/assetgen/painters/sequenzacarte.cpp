@@ -152,7 +152,7 @@ QImage paintStrip(const PaintRequest& request, const EditionLook& look)
 }
 
 // The seven of diamonds, the king of hearts and, on top, the ace of spades,
-// fanned from a point under their feet.
+// fanned from a point under their feet, the fan in the middle of the picture.
 QImage paintFan(const PaintRequest& request, const EditionLook& look)
 {
     QImage image(request.size, QImage::Format_ARGB32_Premultiplied);
@@ -160,18 +160,25 @@ QImage paintFan(const PaintRequest& request, const EditionLook& look)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     constexpr qreal kGrid = 160, kScale = 1.05;
-    p.scale(request.size.width() / kGrid, request.size.height() / kGrid);
-    const int carte[3] = {24, 22, 7};
-    const qreal angoli[3] = {-22, 0, 22};
-    for (int i = 0; i < 3; ++i) {
-        p.save();
-        p.translate(80, 146);
-        p.rotate(angoli[i]);
-        p.scale(kScale, kScale);
-        p.translate(-kCardW / 2, -kCardH + 6);
-        paintCard(p, carte[i], look);
-        p.restore();
-    }
+    const auto fan = [&look](QPainter& q) {
+        const int carte[3] = {24, 22, 7};
+        const qreal angoli[3] = {-22, 0, 22};
+        for (int i = 0; i < 3; ++i) {
+            q.save();
+            q.translate(80, 146);
+            q.rotate(angoli[i]);
+            q.scale(kScale, kScale);
+            q.translate(-kCardW / 2, -kCardH + 6);
+            paintCard(q, carte[i], look);
+            q.restore();
+        }
+    };
+    const QTransform toPixels = QTransform::fromScale(request.size.width() / kGrid, request.size.height() / kGrid);
+    const qreal margin = 2 * kGrid / request.size.width();
+    p.setTransform(toPixels);
+    p.setTransform(keepWithin(fan, QRectF(0, 0, kGrid, kGrid).adjusted(margin, margin, -margin, -margin), toPixels, true),
+                   true);
+    fan(p);
     return image;
 }
 

@@ -25,11 +25,9 @@ using sprite::pen;
 const QColor kInk(0x3a, 0x24, 0x14);
 const QColor kKraft(0xd2, 0x9a, 0x5c);
 
-QImage paintBorsa(const PaintRequest& request)
+// The bag on a grid of 100 x 100.
+void paintBag(QPainter& p)
 {
-    QImage image = sprite::clearCanvas(request.size);
-    QPainter p(&image);
-    sprite::enterGrid(p, request.size, 100);
     // What shows over the bag's rim: a leek's leaves, a baguette, an apple.
     QPainterPath porro;
     porro.moveTo(30, 44);
@@ -59,15 +57,19 @@ QImage paintBorsa(const PaintRequest& request)
     // The shop's green tick on the front.
     p.setPen(pen(QColor(0x2e, 0x7d, 0x32), 6));
     p.drawPolyline(QPolygonF({QPointF(36, 70), QPointF(46, 80), QPointF(64, 60)}));
-    return image;
 }
 
-QImage paintCarrello(const PaintRequest& request)
+QImage paintBorsa(const PaintRequest& request)
 {
     QImage image = sprite::clearCanvas(request.size);
     QPainter p(&image);
-    // 160 x 100 units: the trolley looks to the left, its handle on the right.
-    sprite::enterGrid(p, request.size, 160);
+    sprite::drawWhole(p, request.size, 100, paintBag);
+    return image;
+}
+
+// The trolley on a grid of 160 x 100: it looks to the left, its handle on the right.
+void paintTrolley(QPainter& p, const QColor& accent)
+{
     const QColor metallo(0x9c, 0xa8, 0xb4);
     // The groceries first, behind the basket's front.
     QPainterPath bottiglia;
@@ -85,7 +87,7 @@ QImage paintCarrello(const PaintRequest& request)
     sprite::paintFigure(p,
                         {{bottiglia, QColor(0x2e, 0x9a, 0x4c)},
                          {pane, QColor(0xe0, 0xa8, 0x50)},
-                         {scatola, kit::editionLook(request.edition).accent},
+                         {scatola, accent},
                          {arancia, QColor(0xf4, 0x90, 0x1c)}},
                         kInk, 5, 2);
     // The basket: a trapezoid of wire with its mesh.
@@ -117,6 +119,14 @@ QImage paintCarrello(const PaintRequest& request)
         p.drawEllipse(QPointF(x, 90), 7, 7);
     p.setBrush(QColor(0xe0, 0x30, 0x30));
     p.drawRoundedRect(QRectF(146, 10, 12, 8), 3, 3);   // the handle's grip
+}
+
+QImage paintCarrello(const PaintRequest& request)
+{
+    QImage image = sprite::clearCanvas(request.size);
+    QPainter p(&image);
+    const QColor accent = kit::editionLook(request.edition).accent;
+    sprite::drawWhole(p, request.size, 160, [&accent](QPainter& q) { paintTrolley(q, accent); });
     return image;
 }
 

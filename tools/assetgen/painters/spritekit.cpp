@@ -1,5 +1,7 @@
 #include "painters/spritekit.h"
 
+#include "painters/studiokit.h"
+
 #include <algorithm>
 
 namespace assetgen::sprite {
@@ -52,6 +54,16 @@ void enterGrid(QPainter& p, QSize size, qreal grid)
     p.setRenderHint(QPainter::Antialiasing);
     const qreal k = size.width() / grid;
     p.scale(k, k);
+}
+
+void drawWhole(QPainter& p, QSize size, qreal grid, const std::function<void(QPainter&)>& draw)
+{
+    enterGrid(p, size, grid);
+    const qreal k = size.width() / grid;
+    const qreal margin = 1.5 / k;
+    const QRectF frame = QRectF(0, 0, grid, size.height() / k).adjusted(margin, margin, -margin, -margin);
+    p.setTransform(kit::keepWithin(draw, frame, QTransform::fromScale(k, k)), true);
+    draw(p);
 }
 
 }  // namespace assetgen::sprite

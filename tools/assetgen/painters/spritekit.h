@@ -12,6 +12,7 @@
 #include <QRadialGradient>
 #include <QSize>
 
+#include <functional>
 #include <vector>
 
 namespace assetgen::sprite {
@@ -36,5 +37,9 @@ void paintFigure(QPainter& p, const std::vector<Part>& parts, const QColor& ink,
 // grid units wide; antialiased.
 QImage clearCanvas(QSize size);
 void enterGrid(QPainter& p, QSize size, qreal grid);
+// enterGrid, then the figure `draw` paints, kept whole inside the picture a pixel
+// and a half clear of every edge (kit::keepWithin): a figure drawn past the edge
+// of its grid would be cut there.
+void drawWhole(QPainter& p, QSize size, qreal grid, const std::function<void(QPainter&)>& draw);
 
 }  // namespace assetgen::sprite

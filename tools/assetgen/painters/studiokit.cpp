@@ -2,12 +2,14 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPolygonF>
 #include <QRadialGradient>
 #include <QRandomGenerator>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -652,6 +654,50 @@ QPainterPath textAt(const QString& text, const QFont& font, qreal x, qreal y)
     QPainterPath path;
     path.addText(x, y, font, text);
     return path;
+}
+
+QTransform keepWithin(const std::function<void(QPainter&)>& draw, const QRectF& frame, const QTransform& toPixels,
+                      bool centre)
+{
+    // The scratch canvas reaches well past the frame on every side, so that a
+    // figure drawn past it is measured whole.
+    const QRectF larga = toPixels.mapRect(frame.adjusted(-frame.width(), -frame.height(), frame.width(), frame.height()));
+    const QRect tela = larga.toAlignedRect();
+    QImage prova(tela.size(), QImage::Format_ARGB32_Premultiplied);
+    prova.fill(Qt::transparent);
+    {
+        QPainter p(&prova);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(-tela.topLeft());
+        p.setTransform(toPixels, true);
+        draw(p);
+    }
+    QRect inchiostro;
+    for (int y = 0; y < prova.height(); ++y) {
+        const auto* riga = reinterpret_cast<const QRgb*>(prova.constScanLine(y));
+        for (int x = 0; x < prova.width(); ++x)
+            if (qAlpha(riga[x]) != 0)
+                inchiostro |= QRect(x, y, 1, 1);
+    }
+    if (inchiostro.isEmpty())
+        return {};
+    const QRectF ink = toPixels.inverted().mapRect(QRectF(inchiostro.translated(tela.topLeft())));
+    const qreal s = std::min({1.0, frame.width() / ink.width(), frame.height() / ink.height()});
+    const QPointF c = ink.center();
+    QRectF ridotta(0, 0, ink.width() * s, ink.height() * s);
+    ridotta.moveCenter(c);
+    const auto spostamento = [centre](qreal da, qreal a, qreal inizio, qreal fine) {
+        if (centre)
+            return (inizio + fine) / 2 - (da + a) / 2;
+        if (da < inizio)
+            return inizio - da;
+        return a > fine ? fine - a : 0.0;
+    };
+    const QPointF d(spostamento(ridotta.left(), ridotta.right(), frame.left(), frame.right()),
+                    spostamento(ridotta.top(), ridotta.bottom(), frame.top(), frame.bottom()));
+    if (s == 1.0 && d.isNull())
+        return {};
+    return QTransform().translate(c.x() + d.x(), c.y() + d.y()).scale(s, s).translate(-c.x(), -c.y());
 }
 
 }  // namespace assetgen::kit

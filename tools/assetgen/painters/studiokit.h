@@ -13,8 +13,10 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QTransform>
 
 #include <array>
+#include <functional>
 
 namespace assetgen::kit {
 
@@ -119,5 +121,15 @@ QPainterPath bouncyText(const QString& text, const QFont& font, QPointF baseline
 void drawTitle(QPainter& p, const QPainterPath& path, const EditionLook& look, qreal outline);
 // A ribbon banner with folded ends and a centred caption.
 void drawRibbon(QPainter& p, const QRectF& rect, const QColor& colour, const QString& caption, const QFont& font);
+
+// A figure kept whole inside its frame: where `draw` inks is measured by drawing
+// it once on a scratch canvas through `toPixels` (the painter's units to the
+// picture's pixels), and the transform returned, applied before drawing it for
+// good, brings that ink within `frame` (in the same units), shrinking the figure
+// only when it is larger than the frame. It is the identity for a figure that
+// already lies inside; otherwise the figure moves the least it must (one meant to
+// stand low stays low), or, with `centre`, sits in the middle of the frame.
+QTransform keepWithin(const std::function<void(QPainter&)>& draw, const QRectF& frame, const QTransform& toPixels,
+                      bool centre = false);
 
 }  // namespace assetgen::kit
