@@ -106,12 +106,7 @@ QStringList canzoniValide()
 }
 QStringList controlla(const QString& file, const QByteArray& dati)
 {
-    QList<ErroreTabella> errori;
-    controllaProve({leggiTabella(file, dati, errori)}, errori);
-    QStringList testi;
-    for (const ErroreTabella& e : errori)
-        testi << e.testo();
-    return testi;
+    return erroriDi(file, dati);
 }
 
 }  // namespace
@@ -441,6 +436,34 @@ private slots:
             righe << QStringLiteral("Canzone 51");
         else
             righe[9 - 1] = nuova;
+        QCOMPARE(controlla(QStringLiteral("canzoni.tsv"), righe.join(u'\n').toUtf8()), errori);
+    }
+
+    // The titles the game chose itself (rows 13 and 38) are typed with one
+    // written form; a song's own title keeps its final accent ("Su e giù",
+    // row 8, above).
+    void aTitleOfOursHasOneWrittenForm_data()
+    {
+        QTest::addColumn<int>("linea");   // 14: row 13; 39: row 38
+        QTest::addColumn<QString>("titolo");
+        QTest::addColumn<QStringList>("errori");
+        const QString accento = QStringLiteral("the answer's word \"%1\" ends in an accent, which players type with it, "
+                                               "with an apostrophe or without: choose an answer of one written form");
+        QTest::newRow("a final accent") << 14 << QStringLiteral("Su e giù")
+                                        << QStringList{"canzoni.tsv:14: " + accento.arg(QStringLiteral("giù"))};
+        QTest::newRow("an accented word inside") << 39 << QStringLiteral("Città vuota")
+                                                 << QStringList{"canzoni.tsv:39: " + accento.arg(QStringLiteral("Città"))};
+        QTest::newRow("an apostrophe for the accent") << 39 << "Su e giu'"
+                                                      << QStringList{"canzoni.tsv:39: " + accento.arg("giu'")};
+        QTest::newRow("an elision") << 39 << "Hanno ucciso l'uomo ragno" << QStringList();
+    }
+    void aTitleOfOursHasOneWrittenForm()
+    {
+        QFETCH(int, linea);
+        QFETCH(QString, titolo);
+        QFETCH(QStringList, errori);
+        QStringList righe = canzoniValide();
+        righe[linea - 1] = titolo;
         QCOMPARE(controlla(QStringLiteral("canzoni.tsv"), righe.join(u'\n').toUtf8()), errori);
     }
 

@@ -25,12 +25,7 @@ QStringList risposteValide()
 
 QStringList controlla(const QStringList& righe)
 {
-    QList<ErroreTabella> errori;
-    controllaProve({leggiTabella(QStringLiteral("contrario.tsv"), righe.join(u'\n').toUtf8(), errori)}, errori);
-    QStringList testi;
-    for (const ErroreTabella& e : errori)
-        testi << e.testo();
-    return testi;
+    return erroriDi(QStringLiteral("contrario.tsv"), righe.join(u'\n').toUtf8());
 }
 
 }  // namespace

@@ -68,12 +68,7 @@ QStringList controlla(const QString& file, QStringList righe, int linea, const Q
         righe.insert(linea, righe[linea - 1]);
     else
         righe[linea - 1] = nuova;
-    QList<ErroreTabella> errori;
-    controllaProve({leggiTabella(file, righe.join(u'\n').toUtf8(), errori)}, errori);
-    QStringList testi;
-    for (const ErroreTabella& e : errori)
-        testi << e.testo();
-    return testi;
+    return erroriDi(file, righe.join(u'\n').toUtf8());
 }
 
 }  // namespace

@@ -34,12 +34,7 @@ QStringList gabbieValide()
 
 QStringList controlla(const QStringList& righe)
 {
-    QList<ErroreTabella> errori;
-    controllaProve({leggiTabella(QStringLiteral("gabbie.tsv"), righe.join(u'\n').toUtf8(), errori)}, errori);
-    QStringList testi;
-    for (const ErroreTabella& e : errori)
-        testi << e.testo();
-    return testi;
+    return erroriDi(QStringLiteral("gabbie.tsv"), righe.join(u'\n').toUtf8());
 }
 }  // namespace
 

@@ -30,12 +30,7 @@ QStringList indovinelliValidi()
 
 QStringList controlla(const QByteArray& dati)
 {
-    QList<ErroreTabella> errori;
-    controllaProve({leggiTabella(QStringLiteral("indovinelli.tsv"), dati, errori)}, errori);
-    QStringList testi;
-    for (const ErroreTabella& e : errori)
-        testi << e.testo();
-    return testi;
+    return erroriDi(QStringLiteral("indovinelli.tsv"), dati);
 }
 
 }  // namespace
@@ -59,9 +54,18 @@ private slots:
         };
         const QString resto = QStringLiteral("Indovinello 7\tPAROLA 7.4\ttradizionale");
         const QString qui = QStringLiteral("indovinelli.tsv:8: ");
-        QTest::newRow("kept: an accented answer")
+        // Typed with no choices: one written form, so no final accent a
+        // player may write with an apostrophe or leave out.
+        const QString accento = QStringLiteral("the answer's word \"%1\" ends in an accent, which players type with it, "
+                                               "with an apostrophe or without: choose an answer of one written form");
+        QTest::newRow("a final accent")
             << con(4, QStringLiteral("Martedì")) << QStringLiteral("Indovinello 7\tMARTEDÌ\tscritto per il gioco")
-            << QStringList();
+            << QStringList{qui + accento.arg(QStringLiteral("MARTEDÌ"))};
+        QTest::newRow("an apostrophe for the accent")
+            << con(4, QStringLiteral("Martedi'")) << QStringLiteral("Indovinello 7\tMARTEDI'\tscritto per il gioco")
+            << QStringList{qui + accento.arg(QStringLiteral("MARTEDI'"))};
+        QTest::newRow("kept: an elision") << con(4, QStringLiteral("Dell'arco"))
+                                          << QStringLiteral("Indovinello 7\tDELL'ARCO\tscritto per il gioco") << QStringList();
         QTest::newRow("kept: digits") << QStringList{"3", "4", "5", "6", "2", "1", "0", "7"}
                                       << "Indovinello 7\t6\ttradizionale" << QStringList();
         QTest::newRow("an answer not among the words") << otto << "Indovinello 7\tPAROLA 7.9\ttradizionale"

@@ -49,7 +49,7 @@ private slots:
         const QString qui10 = QStringLiteral("motivi.tsv:10: ");
 
         QTest::newRow("traditional, accents and apostrophes")
-            << 50 << riga(QStringLiteral("Che bella cosa na jurnata 'e sole, n'aria serena doppo na tempesta! Pe' ll'aria fresca pare già na festa."),
+            << 50 << riga(QStringLiteral("Lùcene 'e llastre d''a fenesta toja; 'na lavannara canta e se ne vanta, e pe' tramente torce, spanne e canta."),
                           nessuna, QStringLiteral("'O SOLE MIO"), QStringLiteral("Giovanni Capurro 1920; Eduardo Di Capua 1917"))
             << QStringList();
         QTest::newRow("a song of ours") << 50 << riga(passaggio(100), nessuna, "TITOLO 49", "scritta per il gioco") << QStringList();
@@ -72,6 +72,47 @@ private slots:
         QTest::newRow("the right choice in the passage")
             << 10 << riga(passaggio(80) + " Titolo 9", "TITOLO 9\tALTRO 9\tANCORA 9", "TITOLO 9", verdi)
             << QStringList{qui10 + "the passage contains its title"};
+        // A word of the right title, in any form a verse gives it, answers
+        // the row without knowing the song; common and short words do not.
+        const QString parola = QStringLiteral("the passage has \"%1\", a word of the title");
+        const QString opera = QStringLiteral("CHE FARÒ SENZA EURIDICE\tOMBRA MAI FU\tLASCIA CH'IO PIANGA");
+        QTest::newRow("a word of the title, another form of it")
+            << 50 << riga(passaggio(80) + " per danzare", nessuna, "LA DANZA", verdi) << QStringList{qui + parola.arg("danzare")};
+        QTest::newRow("a word of the title, cut as verse cuts it")
+            << 10 << riga(passaggio(80) + " Libiam ne' dolci", "SEMPRE LIBERA\tLIBIAMO NE' LIETI CALICI\tADDIO DEL PASSATO",
+                          "LIBIAMO NE' LIETI CALICI", verdi)
+            << QStringList{qui10 + parola.arg("Libiam")};
+        QTest::newRow("a word of the title after an apostrophe")
+            << 10 << riga(passaggio(80) + QStringLiteral(" l'Italia chiamò"), "INNO DI GARIBALDI\tFRATELLI D'ITALIA\tINNO DEI LAVORATORI",
+                          "FRATELLI D'ITALIA", verdi)
+            << QStringList{qui10 + parola.arg("Italia")};
+        QTest::newRow("a word of the title without its accent")
+            << 10 << riga(passaggio(80) + " che faro", opera, QStringLiteral("CHE FARÒ SENZA EURIDICE"), verdi)
+            << QStringList{qui10 + parola.arg("faro")};
+        QTest::newRow("kept: a common word of the title")
+            << 10 << riga(passaggio(80) + " e senza il mio ben", opera, QStringLiteral("CHE FARÒ SENZA EURIDICE"), verdi)
+            << QStringList();
+        QTest::newRow("kept: a word of a wrong choice")
+            << 10 << riga(passaggio(80) + " Euridice", opera, "OMBRA MAI FU", verdi) << QStringList();
+        QTest::newRow("kept: a word that only begins like a short one")
+            << 50 << riga(passaggio(80) + " solo per te", nessuna, "SOLE MIO", verdi) << QStringList();
+
+        // A title typed with no choices has one written form: no word of it
+        // ends in an accent a player may write with an apostrophe or leave out.
+        const QString accento = QStringLiteral("the answer's word \"%1\" ends in an accent, which players type with it, "
+                                               "with an apostrophe or without: choose an answer of one written form");
+        QTest::newRow("a typed title ending in an accent")
+            << 50 << riga(passaggio(100), nessuna, QStringLiteral("SU E GIÙ"), verdi) << QStringList{qui + accento.arg(QStringLiteral("GIÙ"))};
+        QTest::newRow("a typed title with an accented word")
+            << 50 << riga(passaggio(100), nessuna, QStringLiteral("LA DONNA È MOBILE"), verdi)
+            << QStringList{qui + accento.arg(QStringLiteral("È"))};
+        QTest::newRow("a typed title with an apostrophe for the accent")
+            << 50 << riga(passaggio(100), nessuna, "LA DONNA E' MOBILE", verdi) << QStringList{qui + accento.arg("E'")};
+        QTest::newRow("kept: a typed title with an elision") << 50 << riga(passaggio(100), nessuna, "VISSI D'ARTE", verdi)
+                                                             << QStringList();
+        QTest::newRow("kept: an accent among choices")
+            << 10 << riga(passaggio(100), QStringLiteral("LA DONNA È MOBILE\tALTRO 9\tANCORA 9"), QStringLiteral("LA DONNA È MOBILE"), verdi)
+            << QStringList();
         QTest::newRow("a typed title in small letters") << 50 << riga(passaggio(100), nessuna, "Titolo 49", verdi)
                                                         << QStringList{qui + "the title is not in upper case"};
         QTest::newRow("a wrong choice in small letters")

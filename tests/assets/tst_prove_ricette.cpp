@@ -1,6 +1,7 @@
 // The recipes of "IL GRANDE CHEF": the build refuses a recipe that is too
 // short or too long, has a comma, hides its ingredient badly or gives it
-// away, or a choice too long or without its capital.
+// away, runs of X whose number or length picks the answer among the
+// choices, or a choice too long or without its capital.
 #include "prove.h"
 #include "records/tabella.h"
 
@@ -15,14 +16,21 @@ namespace {
 QString ricettaLunga(int n) { return QStringLiteral("Unire XXXXX e ") + QString(n - 15, u'a') + u'.'; }
 
 // A recipes' table keeping every rule: a note, then on line k + 1 recipe k
-// hiding "Pepe", with "Sale", "Pepe", "Olio" to choose from.
+// hiding "Pepe" under a run as long as no choice, with "Sale", "Pepe",
+// "Olio" to choose from.
 QStringList ricetteValide()
 {
     QStringList righe{QStringLiteral("# ricette di prova")};
     for (int k = 1; k <= 60; ++k)
-        righe << QStringLiteral("Ricetta %1. Unire XXXX e cuocere.").arg(k) + QStringLiteral(" Mescolare bene.").repeated(10)
+        righe << QStringLiteral("Ricetta %1. Unire XXXXX e cuocere.").arg(k) + QStringLiteral(" Mescolare bene.").repeated(10)
                      + QStringLiteral("\tSale\tPepe\tOlio\tPepe");
     return righe;
+}
+
+// What the build says of the table `righe`, one text an error.
+QStringList errori(const QStringList& righe)
+{
+    return erroriDi(QStringLiteral("ricette.tsv"), righe.join(u'\n').toUtf8());
 }
 
 }  // namespace
@@ -43,7 +51,7 @@ private slots:
         QTest::newRow("839 characters") << ricettaLunga(839) << solite << qui + "the recipe has 839 characters, not 163 to 838";
         QTest::newRow("a comma") << ricettaLunga(200).replace(QStringLiteral("e a"), QStringLiteral(", a")) << solite
                                  << qui + "the recipe has a comma: two blanks part a list's items";
-        QTest::newRow("runs of 3 and 12, an elision") << ricettaLunga(200).replace(QStringLiteral("XXXXX"), QStringLiteral("XXX XXXXXXXXXXXX dell'XXXX"))
+        QTest::newRow("runs of 3 and 12, an elision") << ricettaLunga(200).replace(QStringLiteral("XXXXX"), QStringLiteral("XXX e XXXXXXXXXXXX dell'XXXX"))
                                                       << solite << QString();
         QTest::newRow("a run of 2") << ricettaLunga(200).replace(QStringLiteral("XXXXX"), QStringLiteral("XXXX XX")) << solite
                                     << qui + "a run of 2 X, not 3 to 12";
@@ -66,7 +74,8 @@ private slots:
                                                    << qui + "choice 3 is longer than 30 characters";
         QTest::newRow("a small initial") << QString() << QStringList{"sale", "Pepe", "Olio", "Pepe"}
                                          << qui + "choice 1 starts with neither a capital nor a digit";
-        QTest::newRow("a quantity's digit") << QString() << QStringList{"50 gr di sale", "Pepe", "Olio", "Pepe"} << QString();
+        QTest::newRow("a quantity's digit") << ricettaLunga(200).replace(QStringLiteral("XXXXX"), QStringLiteral("XXX XXXXX XXX XXXXXX"))
+                                            << QStringList{"50 gr di sale", "50 gr di pepe", "50 gr di olio", "50 gr di pepe"} << QString();
         QTest::newRow("a bracket first") << QString() << QStringList{"Sale", "Pepe", "(olio)", "Pepe"}
                                        << qui + "choice 3 starts with neither a capital nor a digit";
         QTest::newRow("no answer field") << QString() << QStringList{"Sale", "Pepe", "Olio"}
@@ -87,12 +96,59 @@ private slots:
         if (!scelte.isEmpty())
             campi = QStringList{campi[0]} + scelte;
         righe[8 - 1] = campi.join(u'\t');
-        QList<ErroreTabella> errori;
-        controllaProve({leggiTabella(QStringLiteral("ricette.tsv"), righe.join(u'\n').toUtf8(), errori)}, errori);
-        QStringList testi;
-        for (const ErroreTabella& e : errori)
-            testi << e.testo();
-        QCOMPARE(testi, errore.isEmpty() ? QStringList() : QStringList{errore});
+        QCOMPARE(errori(righe), errore.isEmpty() ? QStringList() : QStringList{errore});
+    }
+
+    // A player who counts the X in the thirty seconds learns nothing: every
+    // choice has a word for each run, and a run is as long as its word in
+    // all three choices or in none. Only the saltimbocca, as the game gives
+    // it, keeps its one-word salame.
+    void runsThatPickTheAnswerStopTheBuild_data()
+    {
+        QTest::addColumn<int>("r");   // the row that gets the recipe and the choices
+        QTest::addColumn<QString>("corse");   // what stands for the ingredient
+        QTest::addColumn<QStringList>("scelte");
+        QTest::addColumn<QString>("errore");
+        const QStringList zucchero{"Miele", "Zucchero", "Fruttosio", "Zucchero"};
+        const QStringList pane{"Riso", "Pane raffermo", "Patate lesse", "Pane raffermo"};
+        const QStringList saltimbocca{"Salame", "Prosciutto crudo", "Prosciutto cotto", "Prosciutto crudo"};
+        QTest::newRow("a run as long as no choice") << 7 << "XXXXXXX" << zucchero << QString();
+        QTest::newRow("a run that counts the answer") << 7 << "XXXXXXXX" << zucchero
+                                                      << "a run of 8 X is as long as word 1 of choice 2 and not of all three: its length tells";
+        QTest::newRow("a run that counts a wrong choice") << 7 << "XXXXX" << zucchero
+                                                          << "a run of 5 X is as long as word 1 of choice 1 and not of all three: its length tells";
+        QTest::newRow("a run as long as all three") << 7 << "XXXXXXXXXX" << QStringList{"Parmigiano", "Mascarpone", "Prezzemolo", "Mascarpone"}
+                                                    << QString();
+        QTest::newRow("a second mention that counts") << 7 << "XXXXXXX e poi XXXXXXXXX" << zucchero
+                                                      << "a run of 9 X is as long as word 1 of choice 3 and not of all three: its length tells";
+        QTest::newRow("an elided word counted without its elision")
+            << 7 << "XXXXXX XXXXXXXX" << QStringList{"Capperi salati", "Filetti d'acciughe", "Olive nere", "Filetti d'acciughe"}
+            << "a run of 8 X is as long as word 2 of choice 2 and not of all three: its length tells";
+        QTest::newRow("two words a choice") << 7 << "XXXXXXXXX XXXXXXXXXXX" << QStringList{"Riso bollito", "Pane raffermo", "Patate lesse", "Pane raffermo"}
+                                            << QString();
+        QTest::newRow("a choice of one word") << 7 << "XXXXXXX XXXXXXX" << pane
+                                              << "choice 1 has 1 word and the answer 2 words: the number of runs tells";
+        QTest::newRow("a mention a run short") << 7 << "XXXXXXX XXXXXXX e poi XXXXXXX" << pane
+                                               << "a mention of 1 run hides an answer of 2 words: one run a word";
+        QTest::newRow("the saltimbocca as the game gives it") << 42 << "XXXXXXXXXX XXXXX" << saltimbocca << QString();
+        QTest::newRow("its choices on another row") << 7 << "XXXXXXXXXX XXXXX" << saltimbocca
+                                                    << "choice 1 has 1 word and the answer 2 words: the number of runs tells";
+        QTest::newRow("the saltimbocca with another choice") << 42 << "XXXXXXXXXX XXXXX"
+                                                             << QStringList{"Speck", "Prosciutto crudo", "Prosciutto cotto", "Prosciutto crudo"}
+                                                             << "choice 1 has 1 word and the answer 2 words: the number of runs tells";
+        QTest::newRow("the saltimbocca a run short") << 42 << "XXXXXXXXXX" << saltimbocca
+                                                     << "a mention of 1 run hides an answer of 2 words: one run a word";
+    }
+    void runsThatPickTheAnswerStopTheBuild()
+    {
+        QFETCH(int, r);
+        QFETCH(QString, corse);
+        QFETCH(QStringList, scelte);
+        QFETCH(QString, errore);
+        QStringList righe = ricetteValide();
+        righe[r] = ricettaLunga(200).replace(QStringLiteral("XXXXX"), corse) + u'\t' + scelte.join(u'\t');
+        const QString qui = QStringLiteral("ricette.tsv:%1: ").arg(r + 1);
+        QCOMPARE(errori(righe), errore.isEmpty() ? QStringList() : QStringList{qui + errore});
     }
 
     // Sixty answers in their order: a recipe more or less moves them.
@@ -112,12 +168,7 @@ private slots:
             tabella.removeLast();
         while (tabella.size() - 1 < righe)
             tabella << tabella.last();
-        QList<ErroreTabella> errori;
-        controllaProve({leggiTabella(QStringLiteral("ricette.tsv"), tabella.join(u'\n').toUtf8(), errori)}, errori);
-        QStringList testi;
-        for (const ErroreTabella& e : errori)
-            testi << e.testo();
-        QCOMPARE(testi, QStringList{errore});
+        QCOMPARE(errori(tabella), QStringList{errore});
     }
 };
 

@@ -31,12 +31,7 @@ QStringList telegrammiValidi()
 
 QStringList controlla(const QStringList& righe)
 {
-    QList<ErroreTabella> errori;
-    controllaProve({leggiTabella(QStringLiteral("telegrammi.tsv"), righe.join(u'\n').toUtf8(), errori)}, errori);
-    QStringList testi;
-    for (const ErroreTabella& e : errori)
-        testi << e.testo();
-    return testi;
+    return erroriDi(QStringLiteral("telegrammi.tsv"), righe.join(u'\n').toUtf8());
 }
 
 }  // namespace

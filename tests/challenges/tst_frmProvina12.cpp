@@ -94,13 +94,13 @@ private slots:
     void fromTheBoardToASpin()
     {
         MondoBreve<frmProvina12> w;
-        // The short challenge drawn: DOMANDA AL CONTRARIO; its row: the Balearic islands.
+        // The short challenge drawn: DOMANDA AL CONTRARIO; its row: the larger Balearic islands.
         const bool acceso = w.dalPassoAlGiro({.k = 12, .r = 4, .n = 50, .risposta = w.clic(2), .alVia = [](frmProvina12& p) {
             QCOMPARE(p.lblTitolo.caption(), QStringLiteral("DOMANDA AL CONTRARIO"));
             QCOMPARE(p.txtDomanda.text(), QStringLiteral("SONO 4: MAIORCA MINORCA IBIZA E FORMENTERA"));
         }});
         QVERIFY(acceso);
-        QCOMPARE(w.R->txtRisposta.text(), QStringLiteral("Quante e quali sono le isole delle Baleari?"));
+        QCOMPARE(w.R->txtRisposta.text(), QStringLiteral("Quante e quali sono le maggiori isole Baleari?"));
     }
 };
 

@@ -217,13 +217,13 @@ private slots:
     void fromTheBoardToASpin()
     {
         Mondo w;
-        // The short challenge drawn: INDOVINELLO AL FULMICOTONE; its riddle: the day of the red planet.
+        // The short challenge drawn: INDOVINELLO AL FULMICOTONE; its riddle: the day named after the Lord.
         const bool acceso = w.dalPassoAlGiro(
-            {.k = 13, .r = 40, .n = 60, .lettura = 17.5, .risposta = w.tasti(QStringLiteral("martedì")), .alVia = [](frmProvina13& p) {
+            {.k = 13, .r = 40, .n = 60, .lettura = 17.5, .risposta = w.tasti(QStringLiteral("domenica")), .alVia = [](frmProvina13& p) {
                  QCOMPARE(p.lblTitolo.caption(), QStringLiteral("INDOVINELLO AL FULMICOTONE"));
              }});
         QVERIFY(acceso);
-        QCOMPARE(w.R->txtRisposta.text(), QStringLiteral("martedì"));
+        QCOMPARE(w.R->txtRisposta.text(), QStringLiteral("domenica"));
     }
 };
 

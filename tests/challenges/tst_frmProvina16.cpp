@@ -30,7 +30,7 @@ private slots:
         QTest::newRow("the first, top left") << 1 << "QUATTRO AMICI AL BAR";
         QTest::newRow("a digit") << 8 << "LE 5 ANATRE";
         QTest::newRow("the end of the first row") << 10 << "NEL BLU DIPINTO DI BLU";
-        QTest::newRow("an apostrophe for the accent") << 29 << "LA MUSICA E' FINITA";
+        QTest::newRow("an accent inside") << 29 << QStringLiteral("LA MUSICA È FINITA");
         QTest::newRow("an accented letter") << 44 << QStringLiteral("SU E GIÙ");
         QTest::newRow("the last, bottom right") << 50 << "VECCHIO SCARPONE";
     }

@@ -103,6 +103,16 @@ const RegoleProva* regoleDi(const QString& file)
     return it == regole.cend() ? nullptr : &*it;
 }
 
+QStringList erroriDi(const QString& file, const QByteArray& dati)
+{
+    QList<ErroreTabella> errori;
+    controllaProve({leggiTabella(file, dati, errori)}, errori);
+    QStringList testi;
+    for (const ErroreTabella& e : errori)
+        testi << e.testo();
+    return testi;
+}
+
 void controllaProve(const QList<Tabella>& tabelle, QList<ErroreTabella>& errori)
 {
     for (const Tabella& t : tabelle) {

@@ -32,6 +32,9 @@ const QList<RegoleProva>& regoleProve();
 const RegoleProva* regoleDi(const QString& file);
 
 void controllaProve(const QList<Tabella>& tabelle, QList<ErroreTabella>& errori);
+// What the checks say of one table read from `dati` as the file called
+// `file`, one text an error, as the build prints them.
+QStringList erroriDi(const QString& file, const QByteArray& dati);
 
 // A checked table as the program carries it: its rows, one a line, with
 // the fields the game reads.

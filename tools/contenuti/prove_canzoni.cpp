@@ -1,24 +1,34 @@
 #include "prove_canzoni.h"
 
 #include "regole.h"
+#include "scelte.h"
 
 #include "challenges/short/frmProvina16.h"
 #include "platform/text.h"
 
 #include <QHash>
 
+#include <algorithm>
+#include <iterator>
+
 namespace zolmera::contenuti {
 
 namespace {
 // The board's answer box takes no more: a longer title could never be typed right.
 constexpr int kMaxTitolo = 50;
+// The rows whose songs the game chose itself, a nickname and a character of
+// fiction; every other title is a song's own, kept as the song writes it
+// even with a final accent ("Su e giù").
+constexpr int kNostre[] = {13, 38};
 }  // namespace
 
 void controllaCanzoni(const Tabella& t, QList<ErroreTabella>& errori)
 {
     auto errore = [&](int linea, const QString& regola) { errori << ErroreTabella{t.file, linea, regola}; };
     QHash<QString, int> visti;   // a title in upper case -> its line
+    int riga = 0;
     for (const RigaTabella& r : t.righe) {
+        ++riga;
         if (r.campi.size() != 1) {
             errore(r.linea, QStringLiteral("a row must be one title alone"));
             continue;
@@ -30,6 +40,8 @@ void controllaCanzoni(const Tabella& t, QList<ErroreTabella>& errori)
         }
         if (titolo.size() > kMaxTitolo)
             errore(r.linea, QStringLiteral("the title is longer than %1 characters").arg(kMaxTitolo));
+        if (std::find(std::begin(kNostre), std::end(kNostre), riga) != std::end(kNostre))
+            controllaDigitata(t, r, 1, errori);
         // The answer is judged in upper case: two such titles would be one answer.
         const QString chiave = vbUCase(titolo);
         if (const auto prima = visti.constFind(chiave); prima != visti.cend())

@@ -55,6 +55,7 @@ void controllaIndovinelli(const Tabella& t, QList<ErroreTabella>& errori)
         // words can answer from memory.
         if (sana && !maiuscole.contains(risposta))
             errore(r.linea, QStringLiteral("the answer is none of the eight words in upper case"));
+        controllaDigitata(t, r, frmProvina13::kRisposta, errori);
     }
     controllaRighe(t, kIndovinelli, QStringLiteral("riddles"), errori);
 }

@@ -22,6 +22,79 @@ constexpr int kAnniDiTutela = 70;
 const QString kTradizionale = QStringLiteral("tradizionale");
 const QString kNostra = QStringLiteral("scritta per il gioco");
 
+// Words too common in a song to give its title away: a title's word of
+// these may stand in the passage.
+const QStringList kComuni{
+    QStringLiteral("COME"),  QStringLiteral("QUEL"),   QStringLiteral("QUELLO"), QStringLiteral("QUELLA"),
+    QStringLiteral("QUELLI"), QStringLiteral("QUELLE"), QStringLiteral("QUESTO"), QStringLiteral("QUESTA"),
+    QStringLiteral("QUESTI"), QStringLiteral("QUESTE"), QStringLiteral("SENZA"),  QStringLiteral("SONO"),
+    QStringLiteral("DELLA"), QStringLiteral("DELLE"),  QStringLiteral("DELLO"),  QStringLiteral("DEGLI"),
+    QStringLiteral("DELL"),  QStringLiteral("NELLA"),  QStringLiteral("NELLE"),  QStringLiteral("NELLO"),
+    QStringLiteral("NEGLI"), QStringLiteral("NELL"),   QStringLiteral("SULLA"),  QStringLiteral("SULLE"),
+    QStringLiteral("SULLO"), QStringLiteral("SUGLI"),  QStringLiteral("SULL"),   QStringLiteral("ALLA"),
+    QStringLiteral("ALLE"),  QStringLiteral("ALLO"),   QStringLiteral("AGLI"),   QStringLiteral("DALLA"),
+    QStringLiteral("DALLE"), QStringLiteral("DALLO"),  QStringLiteral("DAGLI"),  QStringLiteral("DALL"),
+    QStringLiteral("TUTTO"), QStringLiteral("TUTTA"),  QStringLiteral("TUTTI"),  QStringLiteral("TUTTE"),
+    QStringLiteral("OGNI"),  QStringLiteral("DOVE"),   QStringLiteral("QUANDO"), QStringLiteral("MENTRE"),
+    QStringLiteral("ANCHE"), QStringLiteral("PERCHE")};
+// A title's word counts from this length: shorter ones (IL, MIO, MAR) are
+// in every song.
+constexpr int kMinParola = 4;
+
+// The words of a text as a reader takes them, each as written and as
+// compared: upper case without accents, apart at anything that is not a
+// letter, an apostrophe too ("l'Italia" gives L and ITALIA).
+QList<std::pair<QString, QString>> parole(const QString& testo)
+{
+    QList<std::pair<QString, QString>> risultato;
+    QString scritta, confronto;
+    const auto chiudi = [&] {
+        if (!scritta.isEmpty())
+            risultato.append({scritta, confronto});
+        scritta.clear();
+        confronto.clear();
+    };
+    for (QChar c : testo) {
+        if (!c.isLetter()) {
+            chiudi();
+            continue;
+        }
+        scritta += c;
+        const QString base = c.decomposition();
+        confronto += (base.isEmpty() ? c : base.front()).toUpper();
+    }
+    chiudi();
+    return risultato;
+}
+
+// Whether a passage's word is the title's word `titolo` in one of its forms:
+// itself, cut of its last vowel as verse cuts it ("cor", "amor"), or,
+// when what is left has four letters or more, any word that begins with it
+// ("danzare", "Libiam").
+bool unaFormaDi(const QString& titolo, const QString& parola)
+{
+    if (parola == titolo)
+        return true;
+    const bool vocale = QStringLiteral("AEIOU").contains(titolo.back());
+    const QString radice = vocale ? titolo.chopped(1) : titolo;
+    return radice.size() >= kMinParola ? parola.startsWith(radice) : parola == radice;
+}
+
+// The first word of the passage that is a form of a word of the title, as
+// the passage writes it; empty when none is.
+QString parolaDelTitolo(const QString& passaggio, const QString& titolo)
+{
+    const auto nelPassaggio = parole(passaggio);
+    for (const auto& [scritta, t] : parole(titolo)) {
+        if (t.size() < kMinParola || kComuni.contains(t))
+            continue;
+        for (const auto& [trovata, p] : nelPassaggio)
+            if (unaFormaDi(t, p))
+                return trovata;
+    }
+    return {};
+}
+
 // What is wrong with the authors field of a work quoted in the year anno;
 // empty when nothing is.
 QString difettoAutori(const QString& autori, int anno)
@@ -64,8 +137,14 @@ void controllaMotivi(const Tabella& t, int anno, QList<ErroreTabella>& errori)
                 errore(r.linea, QStringLiteral("the passage must be one paragraph, without \"/\" or \"\\\" between lines"));
             if (!titolo.isEmpty() && vbUCase(passaggio).contains(vbUCase(titolo)))
                 errore(r.linea, QStringLiteral("the passage contains its title"));
+            // A word of the title read during the ten seconds answers it
+            // without knowing the song; only the right choice's words count.
+            else if (const QString parola = parolaDelTitolo(passaggio, titolo); !parola.isEmpty())
+                errore(r.linea, QStringLiteral("the passage has \"%1\", a word of the title").arg(parola));
         }
         controllaScelte(t, r, 2, 5, true, errori);
+        if (!scelte)
+            controllaDigitata(t, r, 5, errori);
         for (int k = 1; k <= 4; ++k)
             controllaMaiuscole(t, r, k + 1, k == 4 ? QStringLiteral("the title") : QStringLiteral("choice %1").arg(k), errori);
         if (const QString difetto = difettoAutori(r.campi[5], anno); !difetto.isEmpty())

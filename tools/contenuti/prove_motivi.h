@@ -10,6 +10,9 @@ namespace zolmera::contenuti {
 // gioco", or each author of words and music as "Nome Cognome yyyy", the
 // year of death, apart by "; ": only works free of copyright in the year
 // `anno` may be quoted, their authors dead for more than seventy years.
+// The passage holds no word of four letters or more of the title (of the
+// right choice, in a row with choices) in any of its forms, common words
+// aside; a title typed with no choices has one written form.
 void controllaMotivi(const Tabella& t, int anno, QList<ErroreTabella>& errori);
 // The same, free of copyright in the year the build runs.
 void controllaMotivi(const Tabella& t, QList<ErroreTabella>& errori);

@@ -10,11 +10,16 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <cstdlib>
+
 namespace zolmera::contenuti {
 
 namespace {
 constexpr int kCampi = 8;
 constexpr int kPrimaData = 6;   // the first choice's date of birth, counted from 1
+// Three people of one generation: with a choice born a century away, the
+// year on screen alone would give the answer.
+constexpr int kGenerazione = 30;
 
 const QStringList kMesi{QStringLiteral("gennaio"), QStringLiteral("febbraio"), QStringLiteral("marzo"),
                         QStringLiteral("aprile"),  QStringLiteral("maggio"),   QStringLiteral("giugno"),
@@ -66,10 +71,12 @@ void controllaNascite(const Tabella& t, QList<ErroreTabella>& errori)
         const QString& risposta = r.campi[4];
         // Without its answer among the choices the row is refused already:
         // there is nobody the date should pick out.
-        const bool trovata = r.campi.mid(1, 3).contains(risposta);
+        const qsizetype posto = r.campi.mid(1, 3).indexOf(risposta);
+        const bool trovata = posto >= 0;
+        QDate nate[3];
         for (int k = 0; k < 3; ++k) {
             const QString& nome = r.campi[1 + k];
-            const QDate nata = dataIso(r.campi[kPrimaData - 1 + k]);
+            const QDate nata = nate[k] = dataIso(r.campi[kPrimaData - 1 + k]);
             if (!nata.isValid()) {
                 errore(r.linea, QStringLiteral("the date of birth of choice %1 must be a real day as yyyy-mm-dd").arg(k + 1));
                 continue;
@@ -91,6 +98,15 @@ void controllaNascite(const Tabella& t, QList<ErroreTabella>& errori)
                                     .arg(nome, prima->data.toString(Qt::ISODate))
                                     .arg(prima->linea));
         }
+        if (trovata && nate[posto].isValid())
+            for (int k = 0; k < 3; ++k)
+                if (nate[k].isValid() && std::abs(nate[k].year() - nate[posto].year()) > kGenerazione)
+                    errore(r.linea, QStringLiteral("choice %1 was born in %2, more than %3 years from the answer's %4: "
+                                                   "the three must be of one generation")
+                                        .arg(k + 1)
+                                        .arg(nate[k].year())
+                                        .arg(kGenerazione)
+                                        .arg(nate[posto].year()));
     }
     controllaRighe(t, frmProvina10::kDate, QStringLiteral("dates"), errori);
 }

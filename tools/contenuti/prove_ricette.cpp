@@ -39,12 +39,90 @@ QString difettoX(const QString& ricetta)
         return QStringLiteral("the recipe hides nothing: no run of X");
     return {};
 }
+
+// The lengths of the runs of each mention: runs one blank apart are the
+// words of one mention, two blanks part a list's items.
+QList<QList<int>> menzioni(const QString& ricetta)
+{
+    static const QRegularExpression menzione(QStringLiteral("(?<!\\w)X+(?: X+)*(?!\\w)"),
+                                             QRegularExpression::UseUnicodePropertiesOption);
+    QList<QList<int>> lunghezze;
+    for (auto it = menzione.globalMatch(ricetta); it.hasNext();) {
+        QList<int> corse;
+        for (const QString& corsa : it.next().captured().split(u' '))
+            corse << int(corsa.size());
+        lunghezze << corse;
+    }
+    return lunghezze;
+}
+
+// Whether a word could be counted as n letters: whole, or without the
+// elided article or preposition that leads it ("d'aglio" as "aglio").
+bool lunga(const QString& parola, int n)
+{
+    return parola.size() == n || parola.section(u'\'', -1).size() == n;
+}
+
+// Row 42, the saltimbocca every edition shares, its text and choices as the
+// game gives them: a one-word salame beside two prosciutti whose words are as
+// long as the runs. Its own text names "il prosciutto", so the runs tell
+// nothing the reading does not, and between the two prosciutti nothing.
+constexpr int kSaltimbocca = 42;
+const QStringList kSceltePerSaltimbocca{QStringLiteral("Salame"), QStringLiteral("Prosciutto crudo"),
+                                        QStringLiteral("Prosciutto cotto")};
+
+// What of a recipe's runs singles its answer out among the three choices,
+// for a player who counts the X in the reading time: a mention without one
+// run for each word of the answer, a choice with another number of words,
+// a run as long as its word in one choice or two but not in all three
+// (then its length tells either the answer or the others; as long as in
+// all three, as in the mascarpone's row, it tells nothing). `fissa` keeps
+// only the first of these, for the row the game gives. Empty when nothing
+// does.
+QString conta(const QString& ricetta, const QStringList& scelte, const QString& risposta, bool fissa)
+{
+    const qsizetype parole = risposta.split(u' ', Qt::SkipEmptyParts).size();
+    QList<QStringList> paroleDi;
+    for (const QString& scelta : scelte)
+        paroleDi << scelta.split(u' ', Qt::SkipEmptyParts);
+    const QList<QList<int>> tutte = menzioni(ricetta);
+    auto quante = [](qsizetype n, QLatin1StringView cosa) {
+        return QString::number(n) + u' ' + cosa + QLatin1StringView(n == 1 ? "" : "s");
+    };
+    for (const QList<int>& corse : tutte) {
+        if (corse.size() != parole)
+            return QStringLiteral("a mention of %1 hides an answer of %2: one run a word")
+                .arg(quante(corse.size(), QLatin1StringView("run")), quante(parole, QLatin1StringView("word")));
+    }
+    if (fissa)
+        return {};
+    for (int k = 0; k < 3; ++k) {
+        if (paroleDi[k].size() != parole)
+            return QStringLiteral("choice %1 has %2 and the answer %3: the number of runs tells")
+                .arg(k + 1).arg(quante(paroleDi[k].size(), QLatin1StringView("word")), quante(parole, QLatin1StringView("word")));
+    }
+    for (const QList<int>& corse : tutte) {
+        for (int i = 0; i < corse.size(); ++i) {
+            QList<int> stesse;
+            for (int k = 0; k < 3; ++k) {
+                if (lunga(paroleDi[k][i], corse[i]))
+                    stesse << k + 1;
+            }
+            if (!stesse.isEmpty() && stesse.size() < 3)
+                return QStringLiteral("a run of %1 X is as long as word %2 of choice %3 and not of all three: its length tells")
+                    .arg(corse[i]).arg(i + 1).arg(stesse.first());
+        }
+    }
+    return {};
+}
 }  // namespace
 
 void controllaRicette(const Tabella& t, QList<ErroreTabella>& errori)
 {
     auto errore = [&](int linea, const QString& regola) { errori << ErroreTabella{t.file, linea, regola}; };
+    int numero = 0;
     for (const RigaTabella& r : t.righe) {
+        ++numero;
         if (!controllaCampi(t, r, 5, QStringLiteral("recipe, three choices, answer"), errori))
             continue;
         const QString& ricetta = r.campi[0];
@@ -54,6 +132,11 @@ void controllaRicette(const Tabella& t, QList<ErroreTabella>& errori)
                 errore(r.linea, QStringLiteral("the recipe has a comma: two blanks part a list's items"));
             if (const QString nascosto = difettoX(ricetta); !nascosto.isEmpty())
                 errore(r.linea, nascosto);
+            else if (const QStringList scelte = r.campi.mid(1, 3); !scelte.contains(QString())) {
+                const bool fissa = numero == kSaltimbocca && scelte == kSceltePerSaltimbocca;
+                if (const QString contata = conta(ricetta, scelte, r.campi[4], fissa); !contata.isEmpty())
+                    errore(r.linea, contata);
+            }
             if (const QString& esatta = r.campi[4]; !esatta.isEmpty() && ricetta.contains(esatta, Qt::CaseInsensitive))
                 errore(r.linea, QStringLiteral("the recipe gives the answer away: \"%1\"").arg(esatta));
         }

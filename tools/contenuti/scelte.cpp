@@ -31,6 +31,39 @@ QString difettoRisposta(const QString& testo)
     return {};
 }
 
+QString parolaAccentata(const QString& risposta)
+{
+    // A vowel, accented or not, by the letter it is written on.
+    const auto vocale = [](QChar c) {
+        const QString base = c.decomposition();
+        return QStringLiteral("AEIOUaeiou").contains(base.isEmpty() ? c : base.front());
+    };
+    qsizetype fine = 0;
+    for (qsizetype i = 0; i < risposta.size(); i = fine + 1) {
+        fine = i;
+        while (fine < risposta.size() && (risposta[fine].isLetter() || risposta[fine] == u'\''))
+            ++fine;
+        const QString parola = risposta.mid(i, fine - i);
+        if (parola.isEmpty())
+            continue;
+        const QChar ultima = parola.back();
+        const bool accento = !ultima.decomposition().isEmpty() && vocale(ultima);
+        const bool apostrofo = ultima == u'\'' && parola.size() >= 2 && vocale(parola[parola.size() - 2]);
+        if (accento || apostrofo)
+            return parola;
+    }
+    return {};
+}
+
+void controllaDigitata(const Tabella& t, const RigaTabella& r, int campo, QList<ErroreTabella>& errori)
+{
+    if (const QString parola = parolaAccentata(r.campi.value(campo - 1)); !parola.isEmpty())
+        errori << ErroreTabella{t.file, r.linea,
+                                QStringLiteral("the answer's word \"%1\" ends in an accent, which players type with it, "
+                                               "with an apostrophe or without: choose an answer of one written form")
+                                    .arg(parola)};
+}
+
 void controllaScelte(const Tabella& t, const RigaTabella& r, int scelte, int risposta, bool facoltative,
                      QList<ErroreTabella>& errori)
 {

@@ -21,6 +21,18 @@ QString nonDigitabile(const QString& testo);
 // character no Italian keyboard gives. Empty when nothing is.
 QString difettoRisposta(const QString& testo);
 
+// The first word of a typed answer that a player who knows it may write in
+// more than one way: one that ends in an accented vowel ("MARTEDÌ", typed
+// as well MARTEDI' or MARTEDI) or in an apostrophe after a vowel, standing
+// for that accent ("VEDRA'"). Words are apart at anything but a letter or
+// an apostrophe, so an elision ("D'ARTE") is one word and ends in a letter.
+// An empty text when there is none.
+QString parolaAccentata(const QString& risposta);
+
+// The error on row r when field `campo` (from 1), an answer the player
+// types with no choices to copy, holds such a word.
+void controllaDigitata(const Tabella& t, const RigaTabella& r, int campo, QList<ErroreTabella>& errori);
+
 // A row's answer (field `risposta`, from 1) and, when `scelte` is not 0, its
 // three choices from field `scelte`: each a sound answer, the three distinct
 // also in upper case, the answer exactly one of them. With `facoltative`
