@@ -1,21 +1,24 @@
 #include "competitions/proclamazione.h"
 
+#include "state/vbtypes.h"
+
 namespace zolmera {
 
 QString testoProclamazione(const std::array<RigaProclamazione, 4>& r)
 {
     auto pari = [&](const RigaProclamazione& x) { return x.merito == r[0].merito && x.vincita == r[0].vincita; };
+    const std::array<QString, 4> nome{inFrase(r[0].nome), inFrase(r[1].nome), inFrase(r[2].nome), inFrase(r[3].nome)};
     const QString pariMerito = QStringLiteral(" sono campioni pari merito");
     QString testo;
     if (r[0].merito > r[1].merito || (r[0].merito == r[1].merito && r[0].vincita > r[1].vincita))
-        testo = QStringLiteral("Il vincitore è ") + r[0].nome;
+        testo = QStringLiteral("Il vincitore è ") + nome[0];
     else
-        testo = r[0].nome + QStringLiteral(" e ") + r[1].nome + pariMerito;
+        testo = nome[0] + QStringLiteral(" e ") + nome[1] + pariMerito;
     if (pari(r[2]))
-        testo = r[0].nome + QStringLiteral(", ") + r[1].nome + QStringLiteral(" e ") + r[2].nome + pariMerito;
+        testo = nome[0] + QStringLiteral(", ") + nome[1] + QStringLiteral(" e ") + nome[2] + pariMerito;
     if (pari(r[3]))
-        testo = r[0].nome + QStringLiteral(", ") + r[1].nome + QStringLiteral(", ") + r[2].nome + QStringLiteral(" e ")
-                + r[3].nome + pariMerito;
+        testo = nome[0] + QStringLiteral(", ") + nome[1] + QStringLiteral(", ") + nome[2] + QStringLiteral(" e ")
+                + nome[3] + pariMerito;
     return testo;
 }
 

@@ -181,7 +181,7 @@ bool FinePartita::AggiornaArchivi()
                 for (int i = 0; i <= 9; ++i)
                     (w == 1 ? R.cappello1 : R.cappello2)[i].setPicture(QPixmap());
         for (int k : b.campioniAlLimite) {
-            ctx.sys.messages.msgBox(QStringLiteral("Il campione il carica ") + M.strNomeConcorrente[k].str()
+            ctx.sys.messages.msgBox(QStringLiteral("Il campione il carica ") + M.strNomeConcorrente[k].inFrase()
                                         + QStringLiteral(" deve lasciare il titolo per aver raggiunto il limite "
                                                          "delle 30 vittorie consecutive"),
                                     mb::OKOnly | mb::Information, QStringLiteral("MESSAGGIO PER IL CAMPIONE"));
@@ -200,11 +200,11 @@ void FinePartita::proclama()
     const QString n1 = M.strNomeConcorrente[1].str(), n2 = M.strNomeConcorrente[2].str();
     QString testo;
     if (varEsitoGara == QStringLiteral("vince ") + n1)
-        testo = QStringLiteral("Il vincitore è ") + n1;
+        testo = QStringLiteral("Il vincitore è ") + inFrase(n1);
     else if (varEsitoGara == QStringLiteral("vince ") + n2)
-        testo = QStringLiteral("Il vincitore è ") + n2;
+        testo = QStringLiteral("Il vincitore è ") + inFrase(n2);
     else if (varEsitoGara == kParita)
-        testo = n1 + QStringLiteral(" e ") + n2 + QStringLiteral(" sono campioni pari merito");
+        testo = inFrase(n1) + QStringLiteral(" e ") + inFrase(n2) + QStringLiteral(" sono campioni pari merito");
     if (!testo.isEmpty())
         R.ctx.sys.messages.msgBox(testo, mb::OKOnly | mb::Information, QStringLiteral("PROCLAMAZIONE VINCITORE"));
 }

@@ -162,7 +162,7 @@ void DomandaPrenotazione::riapriPer(int altro)
     prenota.setEnabled(true);
     prenota.setBackColor(frmRuota::kGiallo);
     R.M.bytConcorrente = 0;
-    R.txtDomanda.setText(R.M.strNomeConcorrente[altro].str() + QStringLiteral(" ti puoi prenotare!"));
+    R.txtDomanda.setText(R.M.strNomeConcorrente[altro].inFrase() + QStringLiteral(" ti puoi prenotare!"));
 }
 
 void DomandaPrenotazione::domandaFinita()

@@ -111,7 +111,7 @@ void SecondaFase::sceltaContestante()
 void SecondaFase::lancioMoneta()
 {
     Modulo1& M = R.M;
-    const int si = R.ctx.sys.messages.msgBox(M.strNomeConcorrente[1].str() + QStringLiteral(", accetti il simbolo 'TESTA'?"),
+    const int si = R.ctx.sys.messages.msgBox(M.strNomeConcorrente[1].inFrase() + QStringLiteral(", accetti il simbolo 'TESTA'?"),
                                              mb::YesNo | mb::Question, QStringLiteral("PARITA': SORTEGGIO (TESTA O CROCE?)"));
     const QString simbolo1 = si == mb::Yes ? QStringLiteral("TESTA") : QStringLiteral("CROCE");
     const QString simbolo2 = si == mb::Yes ? QStringLiteral("CROCE") : QStringLiteral("TESTA");
@@ -119,7 +119,7 @@ void SecondaFase::lancioMoneta()
     M.bytConcorrente = quint8(R.ctx.sys.random.draw(2));
     const QString uscito = M.bytConcorrente == 1 ? simbolo1 : simbolo2;
     R.ctx.sys.messages.msgBox(QStringLiteral("E' uscito ") + uscito + QStringLiteral(": incomincia la seconda fase ")
-                                  + M.strNomeConcorrente[M.bytConcorrente].str(),
+                                  + M.strNomeConcorrente[M.bytConcorrente].inFrase(),
                               mb::OKOnly | mb::Information, QStringLiteral("RISULTATO SORTEGGIO"));
     (M.bytConcorrente == 1 ? R.imgPostaz1 : R.imgPostaz2).setVisible(true);
 }
@@ -186,7 +186,7 @@ void SecondaFase::argomento_Click(int index)
         return;
     R.Frame4.setVisible(false);
     R.Frame2.setVisible(true);
-    R.Frame2.setCaption(M.strNomeConcorrente[M.bytConcorrente].str() + QStringLiteral(" rispondi alle seguenti domande:"));
+    R.Frame2.setCaption(M.strNomeConcorrente[M.bytConcorrente].inFrase() + QStringLiteral(" rispondi alle seguenti domande:"));
     R.lblOrologio.setCaption(QStringLiteral("00"));
     R.Tobrano.setVisible(false);
     R.imgPPrenota.setVisible(true);
@@ -408,7 +408,7 @@ void SecondaFase::cmdOpzione_Click(int index)
     intDomandeDaScegliere = index == 0 ? 1 : 2;
     suona(index == 0 ? R.nomeVariante(QStringLiteral("cambiauna"), 3) : R.nomeVariante(QStringLiteral("cambiadue"), 3));
     R.Frame4.setVisible(true);
-    R.Frame4.setCaption(M.strNomeConcorrente[w].str() + QStringLiteral(" scegli ") + QString::number(intDomandeDaScegliere)
+    R.Frame4.setCaption(M.strNomeConcorrente[w].inFrase() + QStringLiteral(" scegli ") + QString::number(intDomandeDaScegliere)
                         + QStringLiteral(" domande fra le seguenti:"));
     R.Tobrano.setVisible(false);
     R.imgPPrenota.setVisible(false);

@@ -106,7 +106,7 @@ void SequenzaTurni::preparaScelta()
     R.cmdOpzione[0].setEnabled(true);
     R.cmdOpzione[1].setEnabled(true);
     const int w = R.M.bytConcorrente;
-    R.Frame4.setCaption(R.M.strNomeConcorrente[w].str() + QStringLiteral(" scegli ")
+    R.Frame4.setCaption(R.M.strNomeConcorrente[w].inFrase() + QStringLiteral(" scegli ")
                         + QString::number(R.secondaFase.intDomandeDaScegliere)
                         + QStringLiteral(" domande fra le seguenti:"));
 }

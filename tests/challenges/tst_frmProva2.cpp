@@ -107,8 +107,8 @@ private slots:
         QCOMPARE(w.p->cmdEsegui.toolTipText(), QStringLiteral("Premi QUI per continuare"));
         QCOMPARE(w.p->lblGiocatore[0].caption(), QStringLiteral("ANNA       "));
         QCOMPARE(w.p->lblGiocatore[1].caption(), QStringLiteral("BRUNO      "));
-        QCOMPARE(w.p->cmdFerma[0].toolTipText(), QStringLiteral("ANNA        premi QUI per fermarti"));
-        QCOMPARE(w.p->cmdFerma[1].toolTipText(), QStringLiteral("BRUNO       premi QUI per fermarti"));
+        QCOMPARE(w.p->cmdFerma[0].toolTipText(), QStringLiteral("ANNA premi QUI per fermarti"));
+        QCOMPARE(w.p->cmdFerma[1].toolTipText(), QStringLiteral("BRUNO premi QUI per fermarti"));
         QCOMPARE(w.p->cmdFerma[1].backColor(), frmProva2::kFerma);
         QCOMPARE(w.stato(), QStringLiteral("######### 0/0 ") + didascalia + " " + QString::number(primo) + "000");
         QVERIFY(!w.p->Frame1.enabled());

@@ -148,7 +148,7 @@ private slots:
         w.fakes.messages.asked.clear();
         w.click(v->cmdGioca);
         QCOMPARE(w.fakes.messages.asked.size(), 1);
-        QCOMPARE(w.fakes.messages.asked[0].prompt, QStringLiteral("Il vincitore è ") + n11("P4"));
+        QCOMPARE(w.fakes.messages.asked[0].prompt, QStringLiteral("Il vincitore è P4"));
         QVERIFY(!w.ctx->screens.find<frmRuota>());
     }
 
@@ -211,7 +211,7 @@ private slots:
         for (int volta = 0; volta < 2; ++volta)
             w.click(s->cmdGioca);
         QCOMPARE(w.fakes.messages.asked.size(), 2);
-        QCOMPARE(w.fakes.messages.asked.last().prompt, QStringLiteral("Il vincitore è ") + n11("ROSSI"));
+        QCOMPARE(w.fakes.messages.asked.last().prompt, QStringLiteral("Il vincitore è ROSSI"));
         QVERIFY(!w.ctx->screens.find<frmRuota>());
 
         // Leaving the season goes back to the start screen.

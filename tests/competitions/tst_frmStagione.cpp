@@ -263,14 +263,14 @@ private slots:
         QTest::addColumn<QString>("testo");
         QTest::newRow("10 matches beat 9") << QList<int>{10, 9, 0, 0} << QList<int>{100, 900, 0, 0}
                                           << QStringList{"VERDI", "NERI", "season 2004", "season 2004"}
-                                          << QStringLiteral("Il vincitore è VERDI      ");
+                                          << QStringLiteral("Il vincitore è VERDI");
         QTest::newRow("more winnings but fewer matches: level")
             << QList<int>{9, 12, 0, 0} << QList<int>{5000, 3000, 0, 0}
             << QStringList{"BIANCHI", "ROSSI", "season 2004", "season 2004"}
-            << QStringLiteral("BIANCHI     e ROSSI       sono campioni pari merito");
+            << QStringLiteral("BIANCHI e ROSSI sono campioni pari merito");
         QTest::newRow("level with row 3 on both")
             << QList<int>{7, 7, 7, 1} << QList<int>{700, 700, 700, 0} << QStringList{"A", "B", "C", "D"}
-            << QStringLiteral("A          , B           e C           sono campioni pari merito");
+            << QStringLiteral("A, B e C sono campioni pari merito");
         QTest::newRow("a new season's four placeholders")
             << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 0}
             << QStringList{"season 2004", "season 2004", "season 2004", "season 2004"}

@@ -182,17 +182,17 @@ private slots:
         QTest::addColumn<QList<int>>("vincite");
         QTest::addColumn<QString>("testo");
         QTest::newRow("9 points beat 8") << QList<int>{9, 8, 4, 2} << QList<int>{100, 5000, 0, 0}
-                                        << "Il vincitore è " + n11("P1");
+                                        << QStringLiteral("Il vincitore è P1");
         QTest::newRow("level on points, more winnings") << QList<int>{8, 8, 4, 2} << QList<int>{1500, 1000, 0, 0}
-                                                        << "Il vincitore è " + n11("P1");
+                                                        << QStringLiteral("Il vincitore è P1");
         QTest::newRow("level on both: rows 1 and 2") << QList<int>{8, 8, 4, 2} << QList<int>{1000, 1000, 0, 0}
-                                                     << n11("P1") + " e " + n11("P2") + " sono campioni pari merito";
+                                                     << QStringLiteral("P1 e P2 sono campioni pari merito");
         QTest::newRow("level on both: rows 1 to 3")
             << QList<int>{6, 6, 6, 2} << QList<int>{1000, 1000, 1000, 0}
-            << n11("P1") + ", " + n11("P2") + " e " + n11("P3") + " sono campioni pari merito";
+            << QStringLiteral("P1, P2 e P3 sono campioni pari merito");
         QTest::newRow("all four level")
             << QList<int>{6, 6, 6, 6} << QList<int>{0, 0, 0, 0}
-            << n11("P1") + ", " + n11("P2") + ", " + n11("P3") + " e " + n11("P4") + " sono campioni pari merito";
+            << QStringLiteral("P1, P2, P3 e P4 sono campioni pari merito");
     }
     void theProclamation()
     {

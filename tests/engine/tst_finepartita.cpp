@@ -67,11 +67,11 @@ private slots:
         QTest::addColumn<QList<int>>("dopo");
         QTest::addColumn<QString>("proclama");
         QTest::addColumn<QString>("primoSuono");
-        const QString vince1 = QStringLiteral("Il vincitore è ANNA       ");
-        const QString vince2 = QStringLiteral("Il vincitore è BRUNO      ");
+        const QString vince1 = QStringLiteral("Il vincitore è ANNA");
+        const QString vince2 = QStringLiteral("Il vincitore è BRUNO");
         QTest::newRow("both menus, 1001: 0 -> 500, 1 -> 502")
             << 3 << QList<int>{5, 1800, 5, 1800} << QList<int>{0, 1} << QList<int>{500, 502}
-            << QStringLiteral("ANNA        e BRUNO       sono campioni pari merito") << "duesuper.wav";
+            << QStringLiteral("ANNA e BRUNO sono campioni pari merito") << "duesuper.wav";
         QTest::newRow("fewer courses, more money: still loses")
             << 0 << QList<int>{2, 700, 3, 1300} << QList<int>{90000, 10} << QList<int>{90000, 10} << vince2
             << "campione.wav";
@@ -82,7 +82,7 @@ private slots:
             << "supercampione.wav";
         QTest::newRow("a draw without menus")
             << 0 << QList<int>{1, 500, 1, 500} << QList<int>{0, 0} << QList<int>{0, 0}
-            << QStringLiteral("ANNA        e BRUNO       sono campioni pari merito") << "patta.wav";
+            << QStringLiteral("ANNA e BRUNO sono campioni pari merito") << "patta.wav";
     }
     void payoutResultAndProclamation()
     {
@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(w.fakes.messages.asked.size(), 1);
         QCOMPARE(w.fakes.messages.asked[0].title, QStringLiteral("MESSAGGIO PER IL CAMPIONE"));
         QCOMPARE(w.fakes.messages.asked[0].prompt,
-                 QStringLiteral("Il campione il carica ANNA        deve lasciare il titolo per aver raggiunto il limite "
+                 QStringLiteral("Il campione il carica ANNA deve lasciare il titolo per aver raggiunto il limite "
                                 "delle 30 vittorie consecutive"));
         QCOMPARE(R.finePartita.varEsitoGara, QStringLiteral("vince ANNA       "));
     }
@@ -293,7 +293,7 @@ private slots:
         w.passo();
         QVERIFY(!w.fakes.messages.asked.isEmpty());
         QCOMPARE(w.fakes.messages.asked.last().prompt,
-                 QStringLiteral("ANNA        e BRUNO       sono campioni pari merito"));
+                 QStringLiteral("ANNA e BRUNO sono campioni pari merito"));
         w.passo();
         QVERIFY(!w.ctx->screens.find<frmRuota>());
         QVERIFY(menu->visible());

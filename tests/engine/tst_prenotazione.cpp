@@ -243,7 +243,7 @@ private slots:
         // The time-outs take over 100 ms after each expired window.
         QVERIFY(d.finoA([&] { return !R.tmrSecondi.enabled(); }, 1));
         const QString nome = altro == 1 ? "ANNA" : "BRUNO";
-        QCOMPARE(invito, nome.leftJustified(11) + " ti puoi prenotare!");
+        QCOMPARE(invito, nome + " ti puoi prenotare!");
         QCOMPARE(d.voci(), voci);
         QCOMPARE(ripetereVisto, passi.size() > 1);
         QCOMPARE(int(d.M().bytGiri[1]), giro == 1 ? 1 : 0);

@@ -165,10 +165,10 @@ private slots:
         QTest::newRow("equal courses, the lower tally") << 0 << QList<int>{3, 1100, 3, 900} << 0 << 0 << 2 << QString();
         QTest::newRow("a tie, TESTA, contestant 1 wins")
             << 0 << QList<int>{2, 700, 2, 700} << int(mb::Yes) << 1 << 1
-            << QStringLiteral("E' uscito TESTA: incomincia la seconda fase ANNA       ");
+            << QStringLiteral("E' uscito TESTA: incomincia la seconda fase ANNA");
         QTest::newRow("no course each, CROCE, contestant 2 wins")
             << 0 << QList<int>{0, 0, 0, 0} << int(mb::No) << 2 << 2
-            << QStringLiteral("E' uscito TESTA: incomincia la seconda fase BRUNO      ");
+            << QStringLiteral("E' uscito TESTA: incomincia la seconda fase BRUNO");
     }
     void whoBegins()
     {
@@ -193,14 +193,14 @@ private slots:
             QVERIFY(asked.isEmpty());
         } else {
             QCOMPARE(asked.size(), 2);
-            QCOMPARE(asked[0].prompt, QStringLiteral("ANNA       , accetti il simbolo 'TESTA'?"));
+            QCOMPARE(asked[0].prompt, QStringLiteral("ANNA, accetti il simbolo 'TESTA'?"));
             QCOMPARE(asked[0].flags, mb::YesNo | mb::Question);
             QCOMPARE(asked[0].title, QStringLiteral("PARITA': SORTEGGIO (TESTA O CROCE?)"));
             QCOMPARE(asked[1].prompt, esito);
             QCOMPARE(asked[1].flags, mb::OKOnly | mb::Information);
             QCOMPARE(asked[1].title, QStringLiteral("RISULTATO SORTEGGIO"));
         }
-        const QString nome = primo == 1 ? QStringLiteral("ANNA       ") : QStringLiteral("BRUNO      ");
+        const QString nome = primo == 1 ? QStringLiteral("ANNA") : QStringLiteral("BRUNO");
         QCOMPARE(w.R->Frame4.caption(), nome + QStringLiteral(" scegli 3 domande fra le seguenti:"));
         QVERIFY(w.R->Frame4.visible() && !w.R->Tobrano.visible() && !w.R->imgPPrenota.visible());
         for (const char* f : {"schermata2.bmp", "posizioni2.bmp", primo == 1 ? "presenta3.gif" : "presenta4.gif"})
@@ -235,7 +235,7 @@ private slots:
         w.click(w.R->argomento[7]);
         QVERIFY(!w.R->Frame4.visible());
         QVERIFY(w.R->Frame2.visible() && w.R->imgPPrenota.visible());
-        QCOMPARE(w.R->Frame2.caption(), QStringLiteral("ANNA        rispondi alle seguenti domande:"));
+        QCOMPARE(w.R->Frame2.caption(), QStringLiteral("ANNA rispondi alle seguenti domande:"));
         w.click(w.R->argomento[8]);   // the frame is gone: a fourth cover cannot be taken
         QVERIFY(w.R->argomento[8].visible());
         QCOMPARE(w.R->secondaFase.strArgomentiScelti[1], estratti[3]);
@@ -403,7 +403,7 @@ private slots:
         w.fakes.audio.clear();
         w.click(w.R->cmdOpzione[cambio]);
         QVERIFY(w.R->Frame4.visible() && !w.R->Frame3.visible());
-        QCOMPARE(w.R->Frame4.caption(), QStringLiteral("ANNA        scegli %1 domande fra le seguenti:").arg(cambio + 1));
+        QCOMPARE(w.R->Frame4.caption(), QStringLiteral("ANNA scegli %1 domande fra le seguenti:").arg(cambio + 1));
         QCOMPARE(w.fakes.audio.played().filter(cambio == 0 ? QStringLiteral("cambiauna") : QStringLiteral("cambiadue")).size(), 1);
         w.scegli(cambio + 1);
         w.risposte(cambiate.toLatin1().constData());
@@ -564,7 +564,7 @@ private slots:
         QCOMPARE(w.R->cmdFine.caption(), QStringLiteral("Continua seconda fase"));
         w.passo();
         QCOMPARE(int(w.M().bytConcorrente), 2);
-        QCOMPARE(w.R->Frame4.caption(), QStringLiteral("BRUNO       scegli 3 domande fra le seguenti:"));
+        QCOMPARE(w.R->Frame4.caption(), QStringLiteral("BRUNO scegli 3 domande fra le seguenti:"));
         w.secondaFaseSenzaRisposte();
         QVERIFY(w.R->cmdFine.visible());
         QCOMPARE(w.R->cmdFine.caption(), QStringLiteral("Salva risultati"));

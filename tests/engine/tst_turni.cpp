@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(R.imgPostaz1.visible(), dopo == 1);
         QCOMPARE(R.imgPostaz2.visible(), dopo == 2);
         QVERIFY(R.Frame4.visible());
-        const QString nome = dopo == 1 ? QStringLiteral("ANNALISA   ") : QStringLiteral("BRUNO      ");
+        const QString nome = dopo == 1 ? QStringLiteral("ANNALISA") : QStringLiteral("BRUNO");
         QCOMPARE(R.Frame4.caption(), nome + " scegli 3 domande fra le seguenti:");
         QCOMPARE(R.lblMostraRisposte.caption(), QString::number(dopo == 1 ? 3 : 2));
         QCOMPARE(R.secondaFase.varSceltaArgomento, 1);

@@ -70,7 +70,7 @@ void frmProva2::caricaGioco()
     rnd.randomize();
     intTurnoDi = rnd.draw(2);
     for (int k = 1; k <= 2; ++k)
-        cmdFerma[k - 1].setToolTipText(M.strNomeConcorrente[k].str() + QStringLiteral(" premi QUI per fermarti"));
+        cmdFerma[k - 1].setToolTipText(M.strNomeConcorrente[k].inFrase() + QStringLiteral(" premi QUI per fermarti"));
     mescola();
     intSomma.fill(0);
     cmdEsegui.setCaption(QStringLiteral("Inizia ") + M.strNomeConcorrente[intTurnoDi].str());
