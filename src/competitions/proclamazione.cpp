@@ -1,13 +1,13 @@
 #include "competitions/proclamazione.h"
 
-#include "state/vbtypes.h"
+#include "platform/text.h"
 
 namespace zolmera {
 
 QString testoProclamazione(const std::array<RigaProclamazione, 4>& r)
 {
     auto pari = [&](const RigaProclamazione& x) { return x.merito == r[0].merito && x.vincita == r[0].vincita; };
-    const std::array<QString, 4> nome{inFrase(r[0].nome), inFrase(r[1].nome), inFrase(r[2].nome), inFrase(r[3].nome)};
+    const std::array<QString, 4> nome{vbRTrim(r[0].nome), vbRTrim(r[1].nome), vbRTrim(r[2].nome), vbRTrim(r[3].nome)};
     const QString pariMerito = QStringLiteral(" sono campioni pari merito");
     QString testo;
     if (r[0].merito > r[1].merito || (r[0].merito == r[1].merito && r[0].vincita > r[1].vincita))

@@ -3,6 +3,7 @@
 #include "board/cappelli.h"
 #include "board/frmRuota.h"
 #include "platform/format.h"
+#include "platform/text.h"
 #include "records/bilancio.h"
 
 #include <QDate>
@@ -200,11 +201,11 @@ void FinePartita::proclama()
     const QString n1 = M.strNomeConcorrente[1].str(), n2 = M.strNomeConcorrente[2].str();
     QString testo;
     if (varEsitoGara == QStringLiteral("vince ") + n1)
-        testo = QStringLiteral("Il vincitore è ") + inFrase(n1);
+        testo = QStringLiteral("Il vincitore è ") + vbRTrim(n1);
     else if (varEsitoGara == QStringLiteral("vince ") + n2)
-        testo = QStringLiteral("Il vincitore è ") + inFrase(n2);
+        testo = QStringLiteral("Il vincitore è ") + vbRTrim(n2);
     else if (varEsitoGara == kParita)
-        testo = inFrase(n1) + QStringLiteral(" e ") + inFrase(n2) + QStringLiteral(" sono campioni pari merito");
+        testo = vbRTrim(n1) + QStringLiteral(" e ") + vbRTrim(n2) + QStringLiteral(" sono campioni pari merito");
     if (!testo.isEmpty())
         R.ctx.sys.messages.msgBox(testo, mb::OKOnly | mb::Information, QStringLiteral("PROCLAMAZIONE VINCITORE"));
 }

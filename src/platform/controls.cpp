@@ -4,6 +4,7 @@
 
 #include "platform/symbolfont.h"
 #include "platform/symbolwidgets.h"
+#include "platform/text.h"
 
 #include <QTextDocument>
 #include <QTextOption>
@@ -53,13 +54,7 @@ QFont ridotto(QFont f, double punti, double minimo, double scala, const std::fun
 // What a caption shows: its trailing blanks (a name padded to its eleven
 // characters) are no part of it, so a centred caption is centred on its
 // letters and a shrunk one is measured by them.
-QString mostrabile(const QString& caption)
-{
-    qsizetype n = caption.size();
-    while (n > 0 && caption.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return caption.left(n);
-}
+QString mostrabile(const QString& caption) { return vbRTrim(caption); }
 
 Qt::Alignment alignmentOf(int align)
 {

@@ -33,16 +33,6 @@ private:
     std::array<T, std::size_t(Hi - Lo + 1)> items_{};
 };
 
-// A padded text as a sentence reads it: without the blanks that fill it out
-// to its length, so that "ANNA" is followed by its comma, not by a gap.
-inline QString inFrase(const QString& s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return s.left(n);
-}
-
 // A text of exactly N characters: shorter values are padded with blanks,
 // longer ones cut, as they are assigned.
 template <int N>
@@ -58,7 +48,9 @@ public:
     }
     operator const QString&() const { return text_; }   // NOLINT
     const QString& str() const { return text_; }
-    QString inFrase() const { return zolmera::inFrase(text_); }
+    // As a sentence reads it: without the blanks that fill it out, so that
+    // "ANNA" is followed by its comma, not by a gap.
+    QString inFrase() const { return vbRTrim(text_); }
     bool operator==(const QString& other) const { return text_ == other; }
 
 private:

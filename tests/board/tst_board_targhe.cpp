@@ -2,6 +2,7 @@
 // of the plate the backdrop draws for it, and the widest name an eleven
 // letter field holds stays on its plate, a little smaller.
 #include "testkit/board.h"
+#include "testkit/ispezione.h"
 
 #include <QImage>
 #include <QLabel>
@@ -13,20 +14,6 @@ using namespace zolmera::testing;
 namespace {
 
 const QString kLargo = QStringLiteral("WWWWWWWWWWW");
-
-// Where a label inks its text, in its own pixels.
-QRect inchiostro(QWidget* v)
-{
-    QImage testo(v->size(), QImage::Format_ARGB32_Premultiplied);
-    testo.fill(Qt::transparent);
-    v->render(&testo, QPoint(), QRegion(), QWidget::DrawChildren);
-    QRect r;
-    for (int y = 0; y < testo.height(); ++y)
-        for (int x = 0; x < testo.width(); ++x)
-            if (qAlpha(testo.pixel(x, y)) > 64)
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
 
 bool simile(QRgb a, QRgb b)
 {

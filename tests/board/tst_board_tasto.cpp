@@ -16,7 +16,7 @@ using namespace zolmera::testing;
 
 namespace {
 
-// Every caption of the step button (Part 1.101): the first written at the
+// Every caption of the step button: the first written at the
 // board's load, the next ones by the presses.
 const QStringList kDidascalie = {
     "Inizia prova 1",      "Inizia prova  2",       "Inizia prova  3", "Inizia prova  4",
