@@ -119,7 +119,8 @@ void BM_RigoriVentiTiri(benchmark::State& state)
     }
     riportaRitardi(state, ritardi, cpu, durata);
 }
-BENCHMARK(BM_RigoriVentiTiri)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RigoriVentiTiri)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Apply(zolmera::bench::registra);
 
 // Both contestants hold a key, repeated 30 times a second each, for five
 // seconds: each figure runs up and down, turning where a step is refused.
@@ -168,10 +169,12 @@ void tastiTenuti(benchmark::State& state)
 }
 
 void BM_LabirintoTastiTenuti(benchmark::State& state) { tastiTenuti<frmProva8>(state); }
-BENCHMARK(BM_LabirintoTastiTenuti)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LabirintoTastiTenuti)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Apply(zolmera::bench::registra);
 
 void BM_PalloncinoTastiTenuti(benchmark::State& state) { tastiTenuti<frmProva16>(state); }
-BENCHMARK(BM_PalloncinoTastiTenuti)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PalloncinoTastiTenuti)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Apply(zolmera::bench::registra);
 
 // A timer of the game left to run for five seconds after the start press:
 // the guards' steps, the plate's swing.
@@ -199,17 +202,19 @@ void tickDiGioco(benchmark::State& state, Timer T::*timer, double intervallo)
 }
 
 void BM_GuardianiCinqueSecondi(benchmark::State& state) { tickDiGioco(state, &frmProva12::tmrSecondi, 0.100); }
-BENCHMARK(BM_GuardianiCinqueSecondi)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuardianiCinqueSecondi)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Apply(zolmera::bench::registra);
 
 void BM_PiattoCinqueSecondi(benchmark::State& state) { tickDiGioco(state, &frmProva11::tmrSecondi, 0.050); }
-BENCHMARK(BM_PiattoCinqueSecondi)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PiattoCinqueSecondi)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Apply(zolmera::bench::registra);
 
 // A hundred pulls of the slot machine, ten at most a game: the window is
 // opened afresh whenever a game ends. Each pull's ten reel ticks are timed
 // from the pull itself.
 void BM_SlotCentoGiri(benchmark::State& state)
 {
-    constexpr int kGiri = 100;
+    const int kGiri = bench::breve() ? 10 : 100;
     bench::TabelloneReale mondo;
     mondo.ctx.M.bytMenuCompleto = 1;
     std::vector<double> ritardi;
@@ -239,7 +244,8 @@ void BM_SlotCentoGiri(benchmark::State& state)
     }
     riportaRitardi(state, ritardi, cpu, durata);
 }
-BENCHMARK(BM_SlotCentoGiri)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SlotCentoGiri)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Apply(zolmera::bench::registra);
 
 // The start press, then thirty seconds nobody clicks.
 void BM_CampoMinatoTurnoVuoto(benchmark::State& state)
@@ -259,6 +265,7 @@ void BM_CampoMinatoTurnoVuoto(benchmark::State& state)
     state.counters["turn_seconds"] = durata / double(state.iterations());
     state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / durata;
 }
-BENCHMARK(BM_CampoMinatoTurnoVuoto)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CampoMinatoTurnoVuoto)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Apply(zolmera::bench::registra);
 
 }  // namespace

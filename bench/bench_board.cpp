@@ -7,6 +7,8 @@
 #include "state/context.h"
 #include "testkit/board.h"
 
+#include "breve.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QImageReader>
@@ -58,7 +60,8 @@ void BM_DecodificaImmagini(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_DecodificaImmagini)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodificaImmagini)->Unit(benchmark::kMillisecond)
+    ->Apply(zolmera::bench::registra);
 
 // Every match loads the board afresh; the first one decodes every picture.
 void BM_CaricaTabelloneFreddo(benchmark::State& state)
@@ -69,7 +72,8 @@ void BM_CaricaTabelloneFreddo(benchmark::State& state)
         caricaTabellone(mondo);
     }
 }
-BENCHMARK(BM_CaricaTabelloneFreddo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaricaTabelloneFreddo)->Unit(benchmark::kMillisecond)
+    ->Apply(zolmera::bench::registra);
 
 // Later matches find the pictures already decoded.
 void BM_CaricaTabelloneCaldo(benchmark::State& state)
@@ -80,6 +84,7 @@ void BM_CaricaTabelloneCaldo(benchmark::State& state)
     for (auto _ : state)
         caricaTabellone(mondo);
 }
-BENCHMARK(BM_CaricaTabelloneCaldo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaricaTabelloneCaldo)->Unit(benchmark::kMillisecond)
+    ->Apply(zolmera::bench::registra);
 
 }  // namespace

@@ -60,7 +60,8 @@ void BM_GeoAnagrammaTurnoVuoto(benchmark::State& state)
     state.counters["turn_seconds"] = durata / double(state.iterations());
     state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / durata;
 }
-BENCHMARK(BM_GeoAnagrammaTurnoVuoto)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GeoAnagrammaTurnoVuoto)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Apply(zolmera::bench::registra);
 
 // Five seconds into a turn a letter is taken up and carried to and fro over
 // the play area, a move every sixtieth of a second, for five seconds; then
@@ -123,6 +124,7 @@ void BM_GeoAnagrammaTrascinamento(benchmark::State& state)
     state.counters["move_to_paint_p99_ms"] = percentile(attese, 0.99);
     state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / durata;
 }
-BENCHMARK(BM_GeoAnagrammaTrascinamento)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GeoAnagrammaTrascinamento)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Apply(zolmera::bench::registra);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The platform layer's costs: a countdown's wait must sleep, the game must
 // start about as fast as a bare Qt window, and record files must be quick.
+#include "breve.h"
 #include "tempo_cpu.h"
 
 #include "platform/qt_eventloop.h"
@@ -22,7 +23,7 @@ using zolmera::bench::processCpuSeconds;
 // under 2% of one core.
 void BM_RealWaitThreeSeconds(benchmark::State& state)
 {
-    zolmera::QtEventLoop loop;
+    zolmera::QtEventLoop loop{zolmera::bench::rapidita()};
     double cpu = 0, wall = 0;
     for (auto _ : state) {
         const double c0 = processCpuSeconds();
@@ -33,7 +34,8 @@ void BM_RealWaitThreeSeconds(benchmark::State& state)
     }
     state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / wall;
 }
-BENCHMARK(BM_RealWaitThreeSeconds)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RealWaitThreeSeconds)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Apply(zolmera::bench::registra);
 
 // Milliseconds from the probe's start to its first window, or a negative
 // figure when it did not show one in time.
@@ -88,7 +90,8 @@ void BM_StartupAgainstBareQt(benchmark::State& state)
     state.counters["game_ms"] = mediana(game);
     state.counters["game_over_bare"] = mediana(game) / mediana(bare);
 }
-BENCHMARK(BM_StartupAgainstBareQt)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartupAgainstBareQt)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Apply(zolmera::bench::registra);
 
 // One record written (the whole file replaced safely) and read back.
 void BM_RecordWriteReadRoundTrip(benchmark::State& state)
@@ -109,5 +112,6 @@ void BM_RecordWriteReadRoundTrip(benchmark::State& state)
         benchmark::DoNotOptimize(file.readSlot(slot));
     }
 }
-BENCHMARK(BM_RecordWriteReadRoundTrip)->Arg(2)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordWriteReadRoundTrip)->Arg(2)->Arg(300)->Unit(benchmark::kMicrosecond)
+    ->Apply(zolmera::bench::registra);
 }  // namespace

@@ -49,7 +49,8 @@ void BM_FinestraPrenotazioneVuota(benchmark::State& state)
     }
     state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / durata;
 }
-BENCHMARK(BM_FinestraPrenotazioneVuota)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FinestraPrenotazioneVuota)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Apply(zolmera::bench::registra);
 
 // From the booking key's press to the first paint of the booked station.
 class PrimoDisegno : public QObject {
@@ -100,6 +101,7 @@ void BM_DalTastoAllaPrenotazione(benchmark::State& state)
     state.counters["delay_median_ms"] = ritardi.empty() ? -1 : ritardi[ritardi.size() / 2];
     state.counters["delay_max_ms"] = ritardi.empty() ? -1 : ritardi.back();
 }
-BENCHMARK(BM_DalTastoAllaPrenotazione)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DalTastoAllaPrenotazione)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Apply(zolmera::bench::registra);
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 #include <QEvent>
 #include <QEventLoop>
-#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <vector>
@@ -80,7 +79,7 @@ void BM_CoppaMulticolore(benchmark::State& state)
         };
         std::vector<double> dipinti;
         PitturaCambi spia(*p, mondo.loop, dipinti);
-        static_cast<QPlainTextEdit*>(p->txtDomanda.widget())->viewport()->installEventFilter(&spia);
+        p->txtDomanda.textSurface()->installEventFilter(&spia);
         QTimer::singleShot(20000, &attesa, &QEventLoop::quit);
         const double c0 = processCpuSeconds();
         const double t0 = mondo.loop.now();
@@ -90,8 +89,14 @@ void BM_CoppaMulticolore(benchmark::State& state)
         const double fine = mondo.loop.now();
         durata += fine - t0;
         cpu += processCpuSeconds() - c0;
-        if (!mondo.R->imgPPrenota.visible() || dipinti.size() != 15 || venuti.size() != 17) {
+        if (!mondo.R->imgPPrenota.visible() || venuti.size() != 17) {
             state.SkipWithError("the showing did not run to its hand-over");
+            break;
+        }
+        // On the short run's quick clock two changes may come between two
+        // paints; a spy that saw none is watching the wrong widget.
+        if (bench::breve() ? dipinti.empty() : dipinti.size() != 15) {
+            state.SkipWithError("the cup's changes were not seen painted");
             break;
         }
         scarto += venuti.back() - t0 - 9.9;
@@ -111,6 +116,7 @@ void BM_CoppaMulticolore(benchmark::State& state)
     state.counters["change_to_paint_late_max_ms"] = percentile(ritardiPittura, 1.0);
     state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / durata;
 }
-BENCHMARK(BM_CoppaMulticolore)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CoppaMulticolore)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Apply(zolmera::bench::registra);
 
 }  // namespace

@@ -52,6 +52,7 @@ void BM_RuotaCinqueSecondi(benchmark::State& state)
     state.counters["late_max_ms"] = percentile(ritardi, 1.0);
     state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / durata;
 }
-BENCHMARK(BM_RuotaCinqueSecondi)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RuotaCinqueSecondi)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Apply(zolmera::bench::registra);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A match board shown under the real clock with the generated pictures;
 // sounds and dialogs stay fake, so only the board's own work is measured.
+#include "breve.h"
 #include "tempo_cpu.h"
 
 #include "app/composizione.h"
@@ -32,7 +33,7 @@ struct TabelloneReale {
     {
         loop.dispatch([&] { R->unload(); });
     }
-    QtEventLoop loop;
+    QtEventLoop loop{rapidita()};
     FakePlatform fakes;
     FilePictureLoader pictures;
     Platform platform;

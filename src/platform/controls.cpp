@@ -408,6 +408,8 @@ TestoSimboli& TextBox::simboli() const
     return edit_ ? static_cast<RigaSimboli*>(edit_)->simboli : static_cast<MemoSimboli*>(memo_)->simboli;
 }
 
+QWidget* TextBox::textSurface() const { return memo_ ? memo_->viewport() : widget(); }
+
 bool TextBox::simbolico() const { return (edit_ || memo_) && simboli().attivo; }
 
 // What was typed or pasted goes back to characters, each shown again as its

@@ -115,6 +115,9 @@ public:
     int selLength() const;
     void setSelLength(int len);
     bool multiLine() const { return edit_ == nullptr; }
+    // The widget the text is painted on (a box of lines paints in its
+    // viewport), for whoever must see the moment a change is drawn.
+    QWidget* textSurface() const;
     // 0 none (the default), 1 horizontal, 2 vertical, 3 both; multi-line boxes only.
     void setScrollBars(int which);
     // Single-line boxes: a text too wide for the box at its FontSize is shown

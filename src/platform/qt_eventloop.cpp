@@ -8,7 +8,7 @@
 
 namespace zolmera {
 
-QtEventLoop::QtEventLoop() { clock_.start(); }
+QtEventLoop::QtEventLoop(double rapidita) : rapidita_(std::max(rapidita, 1.0)) { clock_.start(); }
 
 QtEventLoop::~QtEventLoop()
 {
@@ -28,7 +28,7 @@ void QtEventLoop::destroy(std::unique_ptr<QObject> object)
         object.release()->deleteLater();
 }
 
-double QtEventLoop::now() const { return double(clock_.nsecsElapsed()) / 1e9; }
+double QtEventLoop::now() const { return rapidita_ * double(clock_.nsecsElapsed()) / 1e9; }
 
 QDate QtEventLoop::today() const { return QDate::currentDate(); }
 
@@ -38,7 +38,8 @@ QTimer* QtEventLoop::makeTimer(int ms, bool single)
     // The wheel turns a cell every 25 ms: coarse timers would make it stutter.
     t->setTimerType(Qt::PreciseTimer);
     t->setSingleShot(single);
-    t->setInterval(std::max(ms, 0));
+    // A quickened clock keeps every timer ticking, however short its interval.
+    t->setInterval(ms > 0 ? std::max(int(std::lround(ms / rapidita_)), 1) : 0);
     return t;
 }
 
@@ -84,7 +85,7 @@ void QtEventLoop::post(std::function<void()> fn)
 
 void QtEventLoop::yieldUntil(double deadline)
 {
-    const double left = deadline - now();
+    const double left = (deadline - now()) / rapidita_;
     if (left <= 0) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         return;

@@ -11,7 +11,10 @@ namespace zolmera {
 
 class QtEventLoop final : public QObject, public EventLoop {
 public:
-    QtEventLoop();
+    // rapidita > 1 runs the program's clock that many times faster than the
+    // wall's, timers and waits alike: for a run that only has to see the
+    // program through its paces (the benchmarks' short run), not measure it.
+    explicit QtEventLoop(double rapidita = 1.0);
     ~QtEventLoop() override;
 
     double now() const override;
@@ -29,6 +32,7 @@ private:
     QTimer* makeTimer(int ms, bool single);
 
     QElapsedTimer clock_;
+    double rapidita_;
     QHash<TaskId, QTimer*> timers_;
     TaskId next_ = 1;
 };

@@ -1,0 +1,65 @@
+# Runs the benchmarks' short run and fails unless every benchmark the program
+# lists ran to its end: no crash, no error of its own, and every figure it
+# reports a number (a NaN or an infinity is not valid JSON, and fails too).
+#   cmake -DBENCH=<bench_zolmera> -P breve.cmake   (with ZOLMERA_BENCH_BREVE set)
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT DEFINED ENV{ZOLMERA_BENCH_BREVE})
+    message(FATAL_ERROR "ZOLMERA_BENCH_BREVE is not set: this would be the whole, long run")
+endif()
+
+execute_process(COMMAND "${BENCH}" --benchmark_list_tests=true
+                OUTPUT_VARIABLE elenco RESULT_VARIABLE esito)
+if(NOT esito EQUAL 0)
+    message(FATAL_ERROR "listing the benchmarks failed: ${esito}")
+endif()
+string(REGEX REPLACE "\n$" "" elenco "${elenco}")
+string(REPLACE "\n" ";" attesi "${elenco}")
+list(LENGTH attesi quanti)
+if(quanti EQUAL 0)
+    message(FATAL_ERROR "the program lists no benchmark")
+endif()
+
+execute_process(COMMAND "${BENCH}" --benchmark_format=json
+                OUTPUT_VARIABLE uscita ERROR_VARIABLE errori RESULT_VARIABLE esito)
+if(NOT esito EQUAL 0)
+    message(FATAL_ERROR "the short run ended with ${esito}\n${errori}\n${uscita}")
+endif()
+
+string(JSON corse ERROR_VARIABLE guasto LENGTH "${uscita}" benchmarks)
+if(guasto)
+    message(FATAL_ERROR "the short run's report is not valid JSON (${guasto}):\n${uscita}")
+endif()
+# The fields every run carries; the others are the benchmark's own counters.
+set(campi name family_index per_family_instance_index run_name run_type repetitions
+    repetition_index threads iterations real_time cpu_time time_unit)
+set(visti "")
+math(EXPR ultima "${corse} - 1")
+foreach(i RANGE ${ultima})
+    string(JSON nome GET "${uscita}" benchmarks ${i} name)
+    list(APPEND visti "${nome}")
+    string(JSON errore ERROR_VARIABLE assente GET "${uscita}" benchmarks ${i} error_occurred)
+    if(NOT assente AND errore)
+        string(JSON perche GET "${uscita}" benchmarks ${i} error_message)
+        message(FATAL_ERROR "${nome}: ${perche}")
+    endif()
+    string(JSON membri LENGTH "${uscita}" benchmarks ${i})
+    math(EXPR ultimo "${membri} - 1")
+    foreach(j RANGE ${ultimo})
+        string(JSON campo MEMBER "${uscita}" benchmarks ${i} ${j})
+        if(campo IN_LIST campi)
+            continue()
+        endif()
+        string(JSON tipo TYPE "${uscita}" benchmarks ${i} ${campo})
+        if(NOT tipo STREQUAL "NUMBER")
+            message(FATAL_ERROR "${nome}: its figure ${campo} is not a number")
+        endif()
+    endforeach()
+    message(STATUS "${nome}: ran to its end")
+endforeach()
+
+foreach(nome IN LISTS attesi)
+    if(NOT nome IN_LIST visti)
+        message(FATAL_ERROR "${nome} reported nothing")
+    endif()
+endforeach()
