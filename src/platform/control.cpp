@@ -15,7 +15,7 @@
 namespace zolmera {
 
 Control::Control(Container& parent, const QString& name, QWidget* widget)
-    : form_(parent.form()), widget_(widget), name_(name), fontName_(form_.defaultFontName()),
+    : form_(parent.form()), container_(parent), widget_(widget), name_(name), fontName_(form_.defaultFontName()),
       fontSize_(form_.defaultFontSize())
 {
     widget_->setParent(parent.surface());
@@ -48,18 +48,28 @@ void Control::move(int left, int top) { move(left, top, rect_.width(), rect_.hei
 void Control::move(int left, int top, int width, int height)
 {
     rect_ = QRect(left, top, std::max(width, 0), std::max(height, 0));
-    applyScale(form_.pixelsPerTwip());
+    const double k = form_.pixelsPerTwip();
+    applyScale(k);
+    // What a moved frame holds is placed from the frame's new place.
+    if (auto* self = dynamic_cast<Container*>(this))
+        for (Control* c : form_.controls())
+            if (&c->container() == self)
+                c->applyScale(k);
 }
 
 void Control::applyScale(double k)
 {
-    // From absolute edges, so neighbouring controls never open gaps or overlap
-    // by a rounding pixel.
-    const int x = int(std::lround(rect_.x() * k));
-    const int y = int(std::lround(rect_.y() * k));
-    const int r = int(std::lround((rect_.x() + rect_.width()) * k));
-    const int b = int(std::lround((rect_.y() + rect_.height()) * k));
-    widget_->setGeometry(x, y, std::max(r - x, 0), std::max(b - y, 0));
+    // Every edge from its place in the window's twips, rounded once: the
+    // controls of a frame meet the frame's edges, and the window's controls
+    // round the frame, without a gap or an overlap of a rounding pixel,
+    // whatever the window's size.
+    const QPoint o = container_.originTw();
+    const int ox = int(std::lround(o.x() * k)), oy = int(std::lround(o.y() * k));
+    const int x = int(std::lround((o.x() + rect_.x()) * k));
+    const int y = int(std::lround((o.y() + rect_.y()) * k));
+    const int r = int(std::lround((o.x() + rect_.x() + rect_.width()) * k));
+    const int b = int(std::lround((o.y() + rect_.y() + rect_.height()) * k));
+    widget_->setGeometry(x - ox, y - oy, std::max(r - x, 0), std::max(b - y, 0));
     applyFont(k * kTwipsPerPixel);
 }
 

@@ -28,6 +28,7 @@ public:
     ~Control() override;
 
     Form& form() const { return form_; }
+    Container& container() const { return container_; }
     QWidget* widget() const { return widget_; }
     const QString& name() const { return name_; }
 
@@ -123,6 +124,7 @@ protected:
 
 private:
     Form& form_;
+    Container& container_;
     QWidget* widget_;
     QString name_;
     QRect rect_;

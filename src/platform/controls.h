@@ -180,6 +180,7 @@ public:
     void setBorderStyle(int style);
     QWidget* surface() const override;
     Form& form() override { return Control::form(); }
+    QPoint originTw() const override { return container().originTw() + QPoint(left(), top()); }
 
 private:
     void restyle();
@@ -204,6 +205,7 @@ public:
     void setBorderStyle(int style);
     QWidget* surface() const override;
     Form& form() override { return Control::form(); }
+    QPoint originTw() const override { return container().originTw() + QPoint(left(), top()); }
 
 private:
     void applyScale(double pixelsPerTwip) override;

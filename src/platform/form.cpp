@@ -98,10 +98,21 @@ public:
             menuBar_->setPalette(proprio(QApplication::palette()));
             menuBar_->setAutoFillBackground(true);
             menuBar_->show();
-            resize(width(), height() + menuBar_->sizeHint().height());
-            place();
+            fitMenuBar();
         }
         return menuBar_;
+    }
+    // The bar stands above the drawing area, which keeps its full size: the
+    // window grows by the bar's height, measured again once its menus are in
+    // it (an empty bar is lower than one with its menus).
+    void fitMenuBar()
+    {
+        const int mh = menuHeight();
+        if (mh == menuAdded_)
+            return;
+        resize(width(), height() + mh - menuAdded_);
+        menuAdded_ = mh;
+        place();
     }
     int menuHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
     void place()
@@ -111,7 +122,13 @@ public:
             menuBar_->setGeometry(0, 0, width(), mh);
         const double dw = form_.scaleWidth(), dh = form_.scaleHeight();
         const double avail_w = width(), avail_h = std::max(height() - mh, 1);
-        const double k = std::min(avail_w / dw, avail_h / dh);
+        double k = std::min(avail_w / dw, avail_h / dh);
+        // A window still at the size it opened at, which was rounded to
+        // whole pixels, draws its form at the opening scale itself: its
+        // fonts at their own sizes, not a hair off.
+        const bool cape = std::lround(dw * apertura_) <= avail_w && std::lround(dh * apertura_) <= avail_h;
+        if (cape && std::abs(k - apertura_) * std::max(dw, dh) < 1.0)
+            k = apertura_;
         const int w = int(std::lround(dw * k)), h = int(std::lround(dh * k));
         surface_->setGeometry((width() - w) / 2, mh + (int(avail_h) - h) / 2, w, h);
         form_.relayout(k);
@@ -133,6 +150,9 @@ private:
     Form& form_;
     QWidget* surface_;
     QMenuBar* menuBar_ = nullptr;
+    int menuAdded_ = 0;
+    // Pixels to a twip when the window opened.
+    const double apertura_ = gInitialZoom / kTwipsPerPixel;
 };
 
 Form::Form(Platform& platform, const QString& name, int clientWidthTw, int clientHeightTw)
@@ -176,6 +196,7 @@ void Form::load()
     if (loaded_ || unloaded_)
         return;
     loaded_ = true;
+    window_->fitMenuBar();
     window_->place();
     for (Timer* t : timers_)
         t->formLoaded();
@@ -197,6 +218,7 @@ void Form::show()
         return;
     }
     labelBoxes(*this);
+    window_->fitMenuBar();
     window_->show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         window_->raise();   // headless windows have no stacking to change

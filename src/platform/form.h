@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
@@ -48,6 +49,10 @@ public:
     virtual ~Container();
     virtual QWidget* surface() const = 0;
     virtual Form& form() = 0;
+    // Where the container's surface starts, in twips from the window's: the
+    // controls inside it are placed from there, so each edge is rounded to
+    // pixels once, wherever it stands in the window.
+    virtual QPoint originTw() const { return {}; }
 };
 
 class Form : public QObject, public Container {

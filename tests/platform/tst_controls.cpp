@@ -119,7 +119,8 @@ private slots:
         QTest::addColumn<QString>("testo");
         QTest::addColumn<bool>("scritto");
         QTest::addColumn<bool>("ridotto");
-        const QString capitali = QStringLiteral("QUALE CASA HA PER SIMBOLO IL CAVALLINO RAMPANTE?");
+        // Wide capitals, clear of the edge by more than a font's overhang.
+        const QString capitali = QStringLiteral("MOLTI MUSEI DI MILANO MOSTRANO MOSAICI MEDIEVALI");
         QTest::newRow("short, written") << QStringLiteral("Roma") << true << false;
         QTest::newRow("50 capitals, written") << capitali << true << true;
         QTest::newRow("50 capitals, typed") << capitali << false << true;

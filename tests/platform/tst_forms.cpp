@@ -616,6 +616,62 @@ private slots:
         QCOMPARE(board.lblDentro.widget()->geometry().topLeft(), QPoint(20, 40));
     }
 
+    // The bar stands above the form, which opens at its full size: a bar
+    // measured before its menus were in it took their height out of the
+    // form, and the whole window drew a few percent small.
+    void aMenuBarAddsToTheWindowAndTakesNothingFromTheForm()
+    {
+        TestWorld w;
+        auto& board = w.ctx->screens.get<BoardLike>();
+        MenuBoard m(board);
+        w.run([&] { board.show(); });
+        QCOMPARE(board.surface()->size(), QSize(400, 267));
+        QCOMPARE(board.pixelsPerTwip(), 1.0 / kTwipsPerPixel);
+        QCOMPARE(board.cmdGira.widget()->font().pointSizeF(), board.cmdGira.fontSize());
+        QCOMPARE(board.window()->height(), 267 + board.menuBar()->height());
+        QCOMPARE(board.surface()->y(), board.menuBar()->height());
+    }
+
+    // A frame's controls are placed from their place in the window, each
+    // edge rounded once: at any size of the window, a picture that fills its
+    // frame covers it to the pixel, and a control beside the frame meets it,
+    // without a seam of the frame's colour or an overlap.
+    void aFramesControlsMeetItsEdgesAtAnySize_data()
+    {
+        QTest::addColumn<int>("larghezza");
+        for (int px : {400, 437, 500, 561, 613, 700, 777, 851, 960, 1011})
+            QTest::newRow(qPrintable(QString::number(px))) << px;
+    }
+    void aFramesControlsMeetItsEdgesAtAnySize()
+    {
+        QFETCH(int, larghezza);
+        TestWorld w;
+        auto& f = w.ctx->screens.get<BoardLike>();
+        // Odd places, which no scale but the design's turns into whole pixels.
+        Frame fuori(f, QStringLiteral("fuori"));
+        fuori.move(1007, 533, 3001, 2203);
+        PictureBox dentro(fuori, QStringLiteral("dentro"));
+        dentro.move(0, 0, 3001, 2203);
+        Frame annidato(dentro, QStringLiteral("annidato"));
+        annidato.move(509, 247, 1493, 1211);
+        Label fondo(annidato, QStringLiteral("fondo"));
+        fondo.move(0, 0, 1493, 1211);
+        Label accanto(f, QStringLiteral("accanto"));
+        accanto.move(1007 + 3001, 533, 907, 2203);
+        w.run([&] { f.show(); });
+        f.window()->resize(larghezza, larghezza * 2 / 3 + f.window()->height() - f.surface()->height());
+        const auto nellaFinestra = [&](const Control& c) {
+            return QRect(c.widget()->mapTo(f.surface(), QPoint(0, 0)), c.widget()->size());
+        };
+        QCOMPARE(nellaFinestra(dentro), nellaFinestra(fuori));
+        QCOMPARE(nellaFinestra(fondo), nellaFinestra(annidato));
+        QCOMPARE(nellaFinestra(accanto).left(), nellaFinestra(fuori).right() + 1);
+        // A frame moved later takes its controls along, placed anew.
+        fuori.move(1013, 541, 3001, 2203);
+        QCOMPARE(nellaFinestra(dentro), nellaFinestra(fuori));
+        QCOMPARE(nellaFinestra(fondo), nellaFinestra(annidato));
+    }
+
     void hiddenFrameHidesItsContentsWhichKeepTheirOwnVisible()
     {
         TestWorld w;

@@ -424,6 +424,26 @@ private slots:
         QVERIFY2(r.isEmpty(), qPrintable(elenco(r)));
     }
 
+    // Each window opens at its own size, its menu bar added above it: the
+    // form is drawn at a pixel for 15 twips, so its fonts show at their own
+    // sizes (the step button's 11 points), not a few percent small.
+    void everyWindowOpensAtItsOwnSize_data() { tabella(); }
+    void everyWindowOpensAtItsOwnSize()
+    {
+        QFETCH(int, scena);
+        Mondo w;
+        QWidget* f = scene().at(scena).apri(w);
+        QVERIFY2(f && f->isVisible(), "the window did not open");
+        const Form* form = Form::of(f);
+        if (!form)
+            return;   // a dialog of the system's
+        QCOMPARE(form->pixelsPerTwip(), 1.0 / kTwipsPerPixel);
+        QCOMPARE(form->surface()->size(),
+                 QSize(qRound(form->scaleWidth() / kTwipsPerPixel), qRound(form->scaleHeight() / kTwipsPerPixel)));
+        if (const auto* R = dynamic_cast<const frmRuota*>(form))
+            QCOMPARE(R->cmdFine.widget()->font().pointSizeF(), 11.0);
+    }
+
     // Each window opened once: no picture lies over another, but where one
     // stands on its window's ground or covers the one beneath it by design;
     // and a cover hides what is beneath it.

@@ -55,6 +55,7 @@ frmProva11::frmProva11(AppContext& context)
         nome.move(kNome, top, kLarghezzaNome, kAltezzaRiga);
         scritta(nome, 12, true);
         nome.setForeColor(kInchiostro[k]);
+        nome.setShrinkToFit(8);
         for (int i = 0; i < kTiriATesta; ++i) {
             Label& tiro = tiri[k]->add(*this, k == 0 ? QStringLiteral("lblTiro1") : QStringLiteral("lblTiro2"));
             tiro.move(kTiro1 + i * kColonnaTiro, top, kLarghezzaTiro, kAltezzaRiga);

@@ -131,8 +131,11 @@ frmProva19::frmProva19(AppContext& context)
         l.move(h.left, i == 3 ? kRigaRisultati + 3 * kPassoRisultati + 240 : 360, h.width, 420);
         l.setAlignment(i == 3 ? Label::RightJustify : Label::Center);
         scritta(l, 12, true);
-        if (i < 2)
+        if (i < 2) {
             l.setForeColor(kInchiostro[1 - i]);
+            // A name as wide as eleven capitals fits its column a little smaller.
+            l.setShrinkToFit(8);
+        }
     }
     for (int q = 0; q < kQuesiti; ++q) {
         const int top = kRigaRisultati + q * kPassoRisultati;

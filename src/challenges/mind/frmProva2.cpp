@@ -35,6 +35,7 @@ frmProva2::frmProva2(AppContext& context)
             scritta(*l, 14, true);
             l->setForeColor(inchiostro);
         }
+        nome.setShrinkToFit(9);
         CommandButton& ferma = cmdFerma.add(*this, QStringLiteral("cmdFerma"), QStringLiteral("Stop"));
         ferma.move(kColonnaFerma, top, 1680, 420);
         ferma.setBackColor(kFerma);
