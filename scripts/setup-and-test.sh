@@ -9,7 +9,8 @@ export QT_QPA_PLATFORM=offscreen
 build_tree "$ROOT/build" "$BUILD_TYPE"
 ctest --test-dir "$ROOT/build" --output-on-failure -j "$JOBS"
 
-# The benchmarks and the long-run monkey are run by hand from the first tree;
+# The benchmarks (but for their short run, a test of the first tree) and the
+# long-run monkey are run by hand from the first tree;
 # the sanitizer tree builds only what its tests run.
 # It shares the first tree's pictures and sounds, made from the same sources.
 build_tree "$ROOT/build-sanitize" Debug -DZOLMERA_SANITIZE=ON -DZOLMERA_BENCH=OFF -DZOLMERA_ASSETS_FROM="$ROOT/build"
