@@ -41,32 +41,6 @@ const QStringList kComuni{
 // in every song.
 constexpr int kMinParola = 4;
 
-// The words of a text as a reader takes them, each as written and as
-// compared: upper case without accents, apart at anything that is not a
-// letter, an apostrophe too ("l'Italia" gives L and ITALIA).
-QList<std::pair<QString, QString>> parole(const QString& testo)
-{
-    QList<std::pair<QString, QString>> risultato;
-    QString scritta, confronto;
-    const auto chiudi = [&] {
-        if (!scritta.isEmpty())
-            risultato.append({scritta, confronto});
-        scritta.clear();
-        confronto.clear();
-    };
-    for (QChar c : testo) {
-        if (!c.isLetter()) {
-            chiudi();
-            continue;
-        }
-        scritta += c;
-        const QString base = c.decomposition();
-        confronto += (base.isEmpty() ? c : base.front()).toUpper();
-    }
-    chiudi();
-    return risultato;
-}
-
 // Whether a passage's word is the title's word `titolo` in one of its forms:
 // itself, cut of its last vowel as verse cuts it ("cor", "amor"), or,
 // when what is left has four letters or more, any word that begins with it
