@@ -156,6 +156,42 @@ private slots:
         QCOMPARE(testi, QStringList{errore});
     }
 
+    // A card whose name holds its category's word ("Dj" before a deejay's
+    // name) is found by reading it, not by knowing the person.
+    void aNameThatTellsItsCategoryIsRefused_data()
+    {
+        QTest::addColumn<int>("linea");       // its category kept: 68 a director's, 246 a deejay's
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("parola");  // the word refused; empty: kept
+        QTest::newRow("a deejay's stage name") << 246 << "Dj Nome" << "Dj";
+        QTest::newRow("in capitals") << 246 << "DJ NOME" << "DJ";
+        QTest::newRow("spelt as it sounds") << 246 << "Digei Nome" << "Digei";
+        QTest::newRow("the marker's own word, last") << 246 << "Nome Deejay" << "Deejay";
+        QTest::newRow("the disk-jockey's words") << 246 << "Nome Jockey" << "Jockey";
+        QTest::newRow("another form of the marker") << 68 << QStringLiteral("Regìsta Nome") << QStringLiteral("Regìsta");
+        QTest::newRow("kept: a name that begins like Dj") << 246 << "Djokovic" << QString();
+        QTest::newRow("kept: four letters alike") << 68 << "Regina Nome" << QString();
+        QTest::newRow("kept: another category's word") << 68 << "Dj Nome" << QString();
+    }
+    void aNameThatTellsItsCategoryIsRefused()
+    {
+        QFETCH(int, linea);
+        QFETCH(QString, nome);
+        QFETCH(QString, parola);
+        QStringList righe = personaggiValidi();
+        const QString gruppo = righe[linea - 1].section(u'\t', 0, 0);
+        QCOMPARE(righe[linea - 1], gruppo + QStringLiteral("\tNome %1").arg(linea == 68 ? "3.7" : "9.5"));
+        righe[linea - 1] = gruppo + u'\t' + nome;
+        const QStringList testi = controlla(QStringLiteral("personaggi.tsv"), righe.join(u'\n').toUtf8());
+        if (parola.isEmpty())
+            QCOMPARE(testi, QStringList());
+        else
+            QCOMPARE(testi, QStringList{QStringLiteral("personaggi.tsv:%1: the name has \"%2\", a word for its category "
+                                                       "\"%3\": choose a name that does not tell it")
+                                            .arg(linea)
+                                            .arg(parola, gruppo)});
+    }
+
     void aPhraseThatBreaksARuleStopsTheBuild_data()
     {
         QTest::addColumn<QString>("nuova");   // line 7, "PROVA AF", becomes this; "-" removes it

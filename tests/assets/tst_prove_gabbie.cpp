@@ -131,6 +131,38 @@ private slots:
         }
         QCOMPARE(controlla(righe), errori);
     }
+
+    // A definition that holds the answer's stem lets the cage be filled in
+    // by reading ("la moglie del barone" for BARONESSA): refused when a word
+    // of it opens with the answer's first five letters, accents aside.
+    void aDefinitionThatHoldsItsAnswerIsRefused_data()
+    {
+        QTest::addColumn<QString>("riga");   // line 20, in the run of 'KAB…'
+        QTest::addColumn<QString>("errore");
+        const QString stessa = QStringLiteral("gabbie.tsv:20: the definition has \"%1\", which opens as \"%2\" does: "
+                                              "the cage is filled in by reading, not by knowing the word");
+        QTest::newRow("another form of the answer") << "Questo 'KAB…' è il frutto del kabofo\tKABOFA"
+                                                    << stessa.arg("kabofo", "KABOFA");
+        QTest::newRow("a capital and an accent") << QStringLiteral("Questo 'KAB…' viene dal Kàbofo\tKABOFA")
+                                                 << stessa.arg(QStringLiteral("Kàbofo"), "KABOFA");
+        QTest::newRow("after an apostrophe") << "Questo 'KAB…' è la femmina dell'kabofante\tKABOFESSA"
+                                             << stessa.arg("kabofante", "KABOFESSA");
+        QTest::newRow("a word of five, the answer's whole stem") << "Questa 'KAB…' è la moglie del kabof\tKABOFESSA"
+                                                                 << stessa.arg("kabof", "KABOFESSA");
+        QTest::newRow("an answer of two words") << "Questo 'KAB…' è il kaboro della casa\tKAB ORO"
+                                                << stessa.arg("kaboro", "KAB ORO");
+        QTest::newRow("kept: four letters alike") << "Questo 'KAB…' è come il kabor\tKABOFA" << QString();
+        QTest::newRow("kept: the stem inside a word") << "Questo 'KAB…' è un superkabofo\tKABOFA" << QString();
+        QTest::newRow("kept: a shorter word, not the answer") << "Questo 'KAB…' è un kabo piccolo\tKABOFA" << QString();
+    }
+    void aDefinitionThatHoldsItsAnswerIsRefused()
+    {
+        QFETCH(QString, riga);
+        QFETCH(QString, errore);
+        QStringList righe = gabbieValide();
+        righe[20 - 1] = riga;
+        QCOMPARE(controlla(righe), errore.isEmpty() ? QStringList() : QStringList{errore});
+    }
 };
 
 QTEST_GUILESS_MAIN(TestProveGabbie)

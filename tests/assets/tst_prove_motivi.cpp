@@ -128,19 +128,32 @@ private slots:
         QTest::newRow("dead 70 years before")
             << 50 << riga(passaggio(100), nessuna, "TITOLO 49", "Giuseppe Verdi 1901; Arturo Rossi 1956")
             << QStringList{qui + "Arturo Rossi died in 1956, not more than 70 years before 2026: the work is not free"};
+        // An author whose death no record gives counts as dead 123 years
+        // after his birth, past the longest life on record.
+        QTest::newRow("only born, 194 years before")
+            << 50 << riga(passaggio(100), nessuna, "TITOLO 49", "Giuseppe Verdi 1901; Mario Bianchi (nato nel 1832)")
+            << QStringList();
+        QTest::newRow("only born, a woman") << 50 << riga(passaggio(100), nessuna, "TITOLO 49", "Anna Rossi (nata nel 1820)")
+                                            << QStringList();
+        QTest::newRow("only born, 193 years before")
+            << 50 << riga(passaggio(100), nessuna, "TITOLO 49", "Arturo Rossi (nato nel 1833)")
+            << QStringList{qui + "Arturo Rossi, born in 1833, may have lived until 1956, not more than 70 years before 2026: "
+                                 "the work is not free"};
+        const QString forma = QStringLiteral("\"%1\" is not an author as \"Nome Cognome yyyy\", the year of death, or "
+                                             "\"Nome Cognome (nato nel yyyy)\" when only the birth is known "
+                                             "(or write \"tradizionale\" or \"scritta per il gioco\")");
         QTest::newRow("a surname alone") << 50 << riga(passaggio(100), nessuna, "TITOLO 49", "Verdi 1901")
-                                         << QStringList{qui + "\"Verdi 1901\" is not an author as \"Nome Cognome yyyy\" "
-                                                              "(or write \"tradizionale\" or \"scritta per il gioco\")"};
+                                         << QStringList{qui + forma.arg("Verdi 1901")};
         QTest::newRow("no year of death") << 50 << riga(passaggio(100), nessuna, "TITOLO 49", "Giuseppe Verdi")
-                                          << QStringList{qui + "\"Giuseppe Verdi\" is not an author as \"Nome Cognome yyyy\" "
-                                                               "(or write \"tradizionale\" or \"scritta per il gioco\")"};
+                                          << QStringList{qui + forma.arg("Giuseppe Verdi")};
+        QTest::newRow("a year of birth without its words")
+            << 50 << riga(passaggio(100), nessuna, "TITOLO 49", "Arturo Rossi (1820)")
+            << QStringList{qui + forma.arg("Arturo Rossi (1820)")};
         QTest::newRow("authors apart by a comma")
             << 50 << riga(passaggio(100), nessuna, "TITOLO 49", "Giuseppe Verdi 1901, Arrigo Boito 1918")
-            << QStringList{qui + "\"Giuseppe Verdi 1901, Arrigo Boito 1918\" is not an author as \"Nome Cognome yyyy\" "
-                                 "(or write \"tradizionale\" or \"scritta per il gioco\")"};
+            << QStringList{qui + forma.arg("Giuseppe Verdi 1901, Arrigo Boito 1918")};
         QTest::newRow("popular, not traditional") << 50 << riga(passaggio(100), nessuna, "TITOLO 49", "popolare")
-                                                  << QStringList{qui + "\"popolare\" is not an author as \"Nome Cognome yyyy\" "
-                                                                       "(or write \"tradizionale\" or \"scritta per il gioco\")"};
+                                                  << QStringList{qui + forma.arg("popolare")};
         QTest::newRow("a row with choices lost")
             << 10 << riga(passaggio(100), nessuna, "TITOLO 9", verdi)
             << QStringList{"motivi.tsv: the table has 80 rows, 34 of them with choices, not 80 and 35"};

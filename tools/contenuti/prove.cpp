@@ -27,6 +27,23 @@
 
 namespace zolmera::contenuti {
 
+namespace {
+// The first word of `nome` that names the group `gruppo`, as the name
+// writes it; empty when none does.
+QString parolaDelGruppo(const QString& nome, const QString& gruppo, const RegoleGruppi& regole)
+{
+    QStringList delGruppo;
+    for (const QString& testo : QStringList{gruppo} + regole.altreParole.value(gruppo))
+        for (const auto& [scritta, confronto] : parole(testo))
+            delGruppo << confronto;
+    for (const auto& [scritta, confronto] : parole(nome))
+        for (const QString& parola : delGruppo)
+            if (stessoInizio(confronto, parola))
+                return scritta;
+    return {};
+}
+}  // namespace
+
 void controllaGruppi(const Tabella& t, const RegoleGruppi& regole, QList<ErroreTabella>& errori)
 {
     auto errore = [&](int linea, const QString& regola) { errori << ErroreTabella{t.file, linea, regola}; };
@@ -50,6 +67,12 @@ void controllaGruppi(const Tabella& t, const RegoleGruppi& regole, QList<ErroreT
         }
         if (nome.size() > regole.maxNome)
             errore(r.linea, QStringLiteral("the name is longer than %1 characters").arg(regole.maxNome));
+        // A deejay's card with "Dj" before the name is found by reading it,
+        // not by knowing who he is.
+        if (const QString parola = parolaDelGruppo(nome, gruppo, regole); !parola.isEmpty())
+            errore(r.linea, QStringLiteral("the name has \"%1\", a word for its category \"%2\": "
+                                           "choose a name that does not tell it")
+                                .arg(parola, gruppo));
         // Two cards that differ only in case would read as the same name.
         const QString chiave = vbUCase(nome);
         if (const auto prima = visti.constFind(chiave); prima != visti.cend())
@@ -71,6 +94,10 @@ const QList<RegoleProva>& regoleProve()
             personaggi.gruppi << c.marcatore;
         personaggi.nomiPerGruppo = frmProva10::kNomiPerCategoria;
         personaggi.maxNome = frmProva10::kMaxNome;
+        // The forms the deejays' own word takes in their stage names.
+        personaggi.altreParole.insert(QStringLiteral("Deejay"),
+                                      {QStringLiteral("Dj"), QStringLiteral("Digei"), QStringLiteral("Disk"),
+                                       QStringLiteral("Disc"), QStringLiteral("Jockey")});
         r << RegoleProva{QStringLiteral("personaggi.tsv"),
                          [personaggi](const Tabella& t, QList<ErroreTabella>& e) { controllaGruppi(t, personaggi, e); }};
         r << RegoleProva{QStringLiteral("rebus.tsv"), controllaRebus, 1};

@@ -5,15 +5,20 @@
 // those are the table's own notes (a source, a date) that the checks use.
 #include "records/tabella.h"
 
+#include <QHash>
+
 #include <functional>
 
 namespace zolmera::contenuti {
 
-// A table of names grouped by a marker: every row "marker <tab> name".
+// A table of names grouped by a marker: every row "marker <tab> name". No
+// name holds a word that names its own group, the marker's words or
+// another form of them, compared as stessoInizio() does.
 struct RegoleGruppi {
     QStringList gruppi;    // the markers, every one required
     int nomiPerGruppo = 0;
     int maxNome = 0;       // characters
+    QHash<QString, QStringList> altreParole;   // a marker -> other words for its group ("Dj")
 };
 void controllaGruppi(const Tabella& t, const RegoleGruppi& regole, QList<ErroreTabella>& errori);
 

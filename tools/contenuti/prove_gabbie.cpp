@@ -31,7 +31,7 @@ void controllaGabbie(const Tabella& t, QList<ErroreTabella>& errori)
 {
     auto errore = [&](int linea, const QString& regola) { errori << ErroreTabella{t.file, linea, regola}; };
     static const QRegularExpression forma(
-        QStringLiteral("^(Questo|Questa|Questi|Queste) '(([A-Z]{2,6})\u2026|\u2026([A-Z]{2,6}))' \\S.*$"));
+        QStringLiteral("^(Questo|Questa|Questi|Queste) '(([A-Z]{2,6})\u2026|\u2026([A-Z]{2,6}))' (\\S.*)$"));
     static const QRegularExpression parola(QStringLiteral("^[A-Z' ]{3,15}$"));
     QList<Serie> serie;
     QHash<QString, QList<int>> usi;     // an answer -> the lines that ask for it
@@ -86,6 +86,19 @@ void controllaGabbie(const Tabella& t, QList<ErroreTabella>& errori)
         else if (risposta.size() == lettere.size())
             // The cage would give the whole word away.
             errore(r.linea, QStringLiteral("\"%1\" is the cage itself").arg(risposta));
+        // A word of the definition that opens as the answer does ("il frutto
+        // del castagno" for CASTAGNA) lets the cage be filled in by reading.
+        QString tutta;   // the answer's letters, blanks and apostrophes aside
+        for (const auto& [scritta, confronto] : parole(risposta))
+            tutta += confronto;
+        for (const auto& [scritta, confronto] : parole(m.captured(5))) {
+            if (stessoInizio(confronto, tutta)) {
+                errore(r.linea, QStringLiteral("the definition has \"%1\", which opens as \"%2\" does: "
+                                               "the cage is filled in by reading, not by knowing the word")
+                                    .arg(scritta, risposta));
+                break;
+            }
+        }
         // The same definition twice would ask the same word twice.
         if (const auto vista = definizioni.constFind(definizione); vista != definizioni.cend())
             errore(r.linea, QStringLiteral("this definition is already on line %1").arg(*vista));

@@ -18,6 +18,10 @@ constexpr int kMaxPassaggio = 338;
 // A work is free the first of January after seventy full years from the
 // death of the last of its authors.
 constexpr int kAnniDiTutela = 70;
+// The longest human life on record, in whole years: an author of whom only
+// the year of birth is known (a librettist last heard of in old age) was
+// dead at the latest in the year after he would have reached it.
+constexpr int kVitaPiuLunga = 122;
 
 const QString kTradizionale = QStringLiteral("tradizionale");
 const QString kNostra = QStringLiteral("scritta per il gioco");
@@ -40,32 +44,6 @@ const QStringList kComuni{
 // A title's word counts from this length: shorter ones (IL, MIO, MAR) are
 // in every song.
 constexpr int kMinParola = 4;
-
-// The words of a text as a reader takes them, each as written and as
-// compared: upper case without accents, apart at anything that is not a
-// letter, an apostrophe too ("l'Italia" gives L and ITALIA).
-QList<std::pair<QString, QString>> parole(const QString& testo)
-{
-    QList<std::pair<QString, QString>> risultato;
-    QString scritta, confronto;
-    const auto chiudi = [&] {
-        if (!scritta.isEmpty())
-            risultato.append({scritta, confronto});
-        scritta.clear();
-        confronto.clear();
-    };
-    for (QChar c : testo) {
-        if (!c.isLetter()) {
-            chiudi();
-            continue;
-        }
-        scritta += c;
-        const QString base = c.decomposition();
-        confronto += (base.isEmpty() ? c : base.front()).toUpper();
-    }
-    chiudi();
-    return risultato;
-}
 
 // Whether a passage's word is the title's word `titolo` in one of its forms:
 // itself, cut of its last vowel as verse cuts it ("cor", "amor"), or,
@@ -103,18 +81,31 @@ QString difettoAutori(const QString& autori, int anno)
         return {};
     // A name is words of letters (with an apostrophe, a hyphen or a dot):
     // two authors run together must not pass as one with the last one's year.
-    static const QRegularExpression autore(QStringLiteral("^(\\p{Lu}[\\p{L}'.-]*(?: [\\p{L}'.-]+)+) (\\d{4})$"));
+    static const QRegularExpression autore(
+        QStringLiteral("^(\\p{Lu}[\\p{L}'.-]*(?: [\\p{L}'.-]+)+) (?:(\\d{4})|\\(nat[oa] nel (\\d{4})\\))$"));
     for (const QString& voce : autori.split(QStringLiteral("; "))) {
         const QRegularExpressionMatch m = autore.match(voce);
         if (!m.hasMatch())
-            return QStringLiteral("\"%1\" is not an author as \"Nome Cognome yyyy\" (or write \"%2\" or \"%3\")")
+            return QStringLiteral("\"%1\" is not an author as \"Nome Cognome yyyy\", the year of death, or "
+                                  "\"Nome Cognome (nato nel yyyy)\" when only the birth is known "
+                                  "(or write \"%2\" or \"%3\")")
                 .arg(voce, kTradizionale, kNostra);
-        if (const int morte = m.captured(2).toInt(); morte > anno - kAnniDiTutela - 1)
-            return QStringLiteral("%1 died in %2, not more than %3 years before %4: the work is not free")
-                .arg(m.captured(1))
+        const bool nascita = m.captured(2).isEmpty();
+        const int morte = nascita ? m.captured(3).toInt() + kVitaPiuLunga + 1 : m.captured(2).toInt();
+        if (morte <= anno - kAnniDiTutela - 1)
+            continue;
+        if (nascita)
+            return QStringLiteral("%1, born in %2, may have lived until %3, not more than %4 years before %5: "
+                                  "the work is not free")
+                .arg(m.captured(1), m.captured(3))
                 .arg(morte)
                 .arg(kAnniDiTutela)
                 .arg(anno);
+        return QStringLiteral("%1 died in %2, not more than %3 years before %4: the work is not free")
+            .arg(m.captured(1))
+            .arg(morte)
+            .arg(kAnniDiTutela)
+            .arg(anno);
     }
     return {};
 }

@@ -9,7 +9,10 @@ namespace zolmera::contenuti {
 // <tab> authors". The authors field is "tradizionale", "scritta per il
 // gioco", or each author of words and music as "Nome Cognome yyyy", the
 // year of death, apart by "; ": only works free of copyright in the year
-// `anno` may be quoted, their authors dead for more than seventy years.
+// `anno` may be quoted, their authors dead for more than seventy years. An
+// author whose death no record gives is "Nome Cognome (nato nel yyyy)" or
+// "(nata nel yyyy)", and counts as dead 123 years after his birth, past the
+// longest life on record.
 // The passage holds no word of four letters or more of the title (of the
 // right choice, in a row with choices) in any of its forms, common words
 // aside; a title typed with no choices has one written form.

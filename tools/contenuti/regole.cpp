@@ -46,6 +46,35 @@ void controllaMaiuscole(const Tabella& t, const RigaTabella& r, int campo, const
         errori << ErroreTabella{t.file, r.linea, QStringLiteral("%1 is not in upper case").arg(nome)};
 }
 
+QList<std::pair<QString, QString>> parole(const QString& testo)
+{
+    QList<std::pair<QString, QString>> risultato;
+    QString scritta, confronto;
+    const auto chiudi = [&] {
+        if (!scritta.isEmpty())
+            risultato.append({scritta, confronto});
+        scritta.clear();
+        confronto.clear();
+    };
+    for (QChar c : testo) {
+        if (!c.isLetter()) {
+            chiudi();
+            continue;
+        }
+        scritta += c;
+        const QString base = c.decomposition();
+        confronto += (base.isEmpty() ? c : base.front()).toUpper();
+    }
+    chiudi();
+    return risultato;
+}
+
+bool stessoInizio(const QString& a, const QString& b)
+{
+    constexpr int kInizio = 5;
+    return a.left(kInizio) == b.left(kInizio);
+}
+
 void controllaRighe(const Tabella& t, qsizetype attese, const QString& cosa, QList<ErroreTabella>& errori)
 {
     if (t.righe.size() != attese)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace zolmera::contenuti {
 
 // What is wrong with a text field, worded to follow "field N ": empty,
@@ -28,6 +30,17 @@ bool controllaTesto(const Tabella& t, const RigaTabella& r, int campo, const QSt
 // The error "<nome> is not in upper case" when field `campo` of row r is not.
 void controllaMaiuscole(const Tabella& t, const RigaTabella& r, int campo, const QString& nome,
                         QList<ErroreTabella>& errori);
+
+// The words of a text as a reader takes them, each as written and as
+// compared: upper case without accents, apart at anything that is not a
+// letter, an apostrophe too ("l'Italia" gives L and ITALIA).
+QList<std::pair<QString, QString>> parole(const QString& testo);
+
+// Whether two words as parole() compares them open alike: the same first
+// five letters ("CAMPANILE" and "CAMPANA", "CONTE" and "CONTESSA"), or, for
+// a shorter word, the same word ("ORO", not "OROLOGIO"). A stem that long
+// is a word's own, not a chance likeness (GIORGIO and GIORNALISTA share four).
+bool stessoInizio(const QString& a, const QString& b);
 
 // Adds an error on the file as a whole when the table has not `attese` rows.
 void controllaRighe(const Tabella& t, qsizetype attese, const QString& cosa, QList<ErroreTabella>& errori);
