@@ -1,4 +1,5 @@
 #include "board/frmRuota.h"
+#include "board/pianta_tabellone.h"
 
 namespace zolmera {
 
@@ -11,6 +12,17 @@ constexpr int kZonaX = 240, kZonaY = 240, kZonaW = 5400, kZonaH = 4080;   // the
 constexpr double kOpzioneMinima = 7.5;   // points: the smallest an option or answer is shown at
 constexpr int kCentroX = 5160, kCentroY = 4080, kCentroW = 2400, kCentroH = 1860;   // between the stations
 constexpr quint32 kCrema = 0xE6F8FF, kBlu = frmRuota::kBlu, kFondo = 0x301018;
+namespace pt = pianta_tabellone;
+// The celebration stands beside the jolly's choice, which the other contestant
+// may need while it runs, and above the trays.
+static_assert(pt::kPlatea.right() < kCentroX && pt::kPlatea.bottom() < kTrayTop,
+              "the celebration covers the jolly's frame or a tray");
+
+// A control at its place in the board's plan.
+void posa(Control& c, const pt::Rettangolo& r)
+{
+    c.move(r.left, r.top, r.width, r.height);
+}
 
 void bottoneStazione(CommandButton& b, int left)
 {
@@ -73,8 +85,8 @@ std::array<ControlArray<Image>*, 5> frmRuota::righePortate(int concorrente)
 void frmRuota::disponi()
 {
     Image1.setStretch(true);
-    Image1.move(-840, 0, 14016, 7308);
-    imgRuota2.move(480, 360, 3840, 3840);
+    Image1.move(pt::kFondoLeft, 0, 14016, 7308);
+    posa(imgRuota2, pt::kRuota);
     imgRuota2.setBorderStyle(0);
     imgRuota2.setBackColor(kFondo);
 
@@ -239,32 +251,31 @@ void frmRuota::disponi()
         b.setBackColor(0xFFFF00);
     }
 
-    // Frame4: the topic boxes on their trolley. The trolley fills the frame
-    // but for the caption's strip at the top, which is the board's own
-    // colour, so the caption reads as a heading over the trolley.
-    Frame4.move(kZonaX, 0, kZonaW, kZonaH + 240);
+    // Frame4: the topic boxes in the niches of their trolley. The trolley's
+    // picture fills the frame but for the caption's strip at the top, which
+    // is the board's own colour, so the caption reads as a heading over it.
+    posa(Frame4, pt::kCarrelloCornice);
     Frame4.setBackColor(kFondo);
     Frame4.setForeColor(kCrema);
     Frame4.setFontBold(true);
     Image2.setStretch(true);
-    Image2.move(0, 240, kZonaW, kZonaH);
-    for (int k = 0; k < 12; ++k) {
+    posa(Image2, pt::kCarrello);
+    for (int k = 0; k < pt::kColonneNicchie * pt::kRigheNicchie; ++k) {
         PictureBox& box = argomento.add(Frame4, QStringLiteral("argomento"));
-        box.move(300 + (k % 4) * 1200, 600 + (k / 4) * 1200, 1080, 1080);
+        posa(box, pt::nicchia(k));
         box.setBorderStyle(0);
     }
 
-    // Frame5: the celebration, over the wheel's box and clear of the jolly's
-    // frame, which the other contestant may need while it runs.
-    constexpr int kPlateaW = 4800, kPlateaH = kPlateaW * 544 / 720;
-    Frame5.move(kZonaX, kZonaY, kPlateaW, kPlateaH);
+    // Frame5: the celebration, over the wheel's box and its cabinet and clear
+    // of the jolly's frame.
+    posa(Frame5, pt::kPlatea);
     Frame5.setBorderStyle(0);
     Image3.setStretch(true);
-    Image3.move(0, 0, kPlateaW, kPlateaH);
+    Image3.move(0, 0, pt::kPlatea.width, pt::kPlatea.height);
     // On the floor under the crowd's barrier, which the audience pictures
     // keep plain and dark for it, clear of the rail and of the floor's edge
     // in both shots.
-    lblMontepremi.move(300, 3150, kPlateaW - 600, kPlateaH - 3150);
+    posa(lblMontepremi, pt::kMontepremi);
     lblMontepremi.setAlignment(Label::Center);
     lblMontepremi.setBackStyle(0);
 

@@ -26,6 +26,7 @@ picture  intro/piatto.gif    90x60    piatto pieno
 picture  intro/mini.gif      16x12    piatto
 picture  images/studio.gif   234x122  studio natale
 picture  images/tavolozza.bmp  117x61  studio colori=256
+picture  images/portata.bmp  96x64  portate  ordine=dolce  alfa
 )");
 
 // The PCM samples of a WAV file with the 44-byte header that the game expects,
@@ -55,6 +56,12 @@ Wav readWav(const QString& path)
     return {{}, qint64(u32(40)) / 2};
 }
 
+// How far apart two colours are, over the three channels.
+int distance(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
 void writeFile(const QString& path, const QString& text)
 {
     QFile file(path);
@@ -82,6 +89,7 @@ private slots:
     void gifKeepsTheDrawing_data();
     void gifKeepsTheDrawing();
     void bmpOf256Colours();
+    void bmpKeepsItsTransparency();
     void sounds_data();
     void sounds();
     void editionLineTakesThePlaceOfTheCommonOne();
@@ -94,6 +102,13 @@ private:
     Run run(const QString& folder, const QString& manifest, const QStringList& options = {},
             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
     void needSoundTools();
+    // A BMP of kPictureManifest as the game reads it (null when it is not a
+    // BMP), and the drawing it was written from, its preview.
+    struct Bmp {
+        QImage written;
+        QImage drawn;
+    };
+    Bmp bmpOf(const QString& name, int edition) const;
 
     QString m_tool;
     QTemporaryDir m_pictures;
@@ -121,6 +136,13 @@ Run TstAssetgen::run(const QString& folder, const QString& manifest, const QStri
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+
+TstAssetgen::Bmp TstAssetgen::bmpOf(const QString& name, int edition) const
+{
+    QImageReader reader(m_pictures.filePath(QStringLiteral("out/images%1/%2.bmp").arg(edition).arg(name)));
+    const QImage written = reader.format() == "bmp" ? reader.read() : QImage();
+    return {written, QImage(m_pictures.filePath(QStringLiteral("preview/images%1/%2.png").arg(edition).arg(name)))};
 }
 
 void TstAssetgen::needSoundTools()
@@ -249,24 +271,49 @@ void TstAssetgen::gifKeepsTheDrawing()
 void TstAssetgen::bmpOf256Colours()
 {
     for (int edition = 1; edition <= 4; ++edition) {
-        QImageReader reader(m_pictures.filePath(QStringLiteral("out/images%1/tavolozza.bmp").arg(edition)));
-        QCOMPARE(reader.format(), QByteArray("bmp"));
-        const QImage bmp = reader.read();
+        const Bmp tavolozza = bmpOf(QStringLiteral("tavolozza"), edition);
+        const QImage& bmp = tavolozza.written;
+        QVERIFY(!bmp.isNull());
         QCOMPARE(bmp.format(), QImage::Format_Indexed8);
         QVERIFY(bmp.colorCount() > 16 && bmp.colorCount() <= 256);
         const QImage got = bmp.convertToFormat(QImage::Format_RGB32);
-        const QImage drawn = QImage(m_pictures.filePath(QStringLiteral("preview/images%1/tavolozza.png").arg(edition)))
-                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = tavolozza.drawn.convertToFormat(QImage::Format_RGB32);
         QCOMPARE(got.size(), drawn.size());
         double error = 0;
         for (int y = 0; y < got.height(); ++y)
-            for (int x = 0; x < got.width(); ++x) {
-                const QRgb a = got.pixel(x, y), b = drawn.pixel(x, y);
-                error += (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)))
-                    / 3.0;
-            }
+            for (int x = 0; x < got.width(); ++x)
+                error += distance(got.pixel(x, y), drawn.pixel(x, y)) / 3.0;
         error /= double(got.width() * got.height());
         QVERIFY2(error <= 6.0, qPrintable(QStringLiteral("edition %1: mean error %2").arg(edition).arg(error)));
+    }
+}
+
+// alfa: a 32-bit BMP that the game's loader reads with the drawing's own
+// transparency, soft edges included: clear round the plate, the plate opaque.
+void TstAssetgen::bmpKeepsItsTransparency()
+{
+    for (int edition = 1; edition <= 4; ++edition) {
+        const Bmp portata = bmpOf(QStringLiteral("portata"), edition);
+        QVERIFY(!portata.written.isNull());
+        const QImage bmp = portata.written.convertToFormat(QImage::Format_ARGB32);
+        const QImage drawn = portata.drawn.convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(bmp.size(), drawn.size());
+        int soft = 0;
+        for (int y = 0; y < bmp.height(); ++y)
+            for (int x = 0; x < bmp.width(); ++x) {
+                const QRgb a = bmp.pixel(x, y), b = drawn.pixel(x, y);
+                QVERIFY2(std::abs(qAlpha(a) - qAlpha(b)) <= 1 && (qAlpha(b) < 8 || distance(a, b) <= 6),
+                         qPrintable(QStringLiteral("edition %1 at %2,%3: %4 for %5")
+                                        .arg(edition)
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(a, 8, 16, QLatin1Char('0'))
+                                        .arg(b, 8, 16, QLatin1Char('0'))));
+                soft += qAlpha(a) > 0 && qAlpha(a) < 255;
+            }
+        QCOMPARE(qAlpha(bmp.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(bmp.pixel(bmp.width() / 2, bmp.height() * 3 / 4)), 255);
+        QVERIFY(soft > 0);
     }
 }
 
@@ -390,6 +437,9 @@ void TstAssetgen::failures_data()
     QTest::newRow("colours other than 256") << QStringLiteral("picture images/a.bmp 10x10 studio colori=16\n") << false
                                             << false << QStringLiteral("images1/a.bmp: colori=16: only colori=256")
                                             << QStringLiteral("images1/a.bmp");
+    QTest::newRow("transparency in a JPEG") << QStringLiteral("picture images/a.jpg 10x10 portate alfa\n") << false
+                                            << false << QStringLiteral("images1/a.jpg: alfa: only on a .bmp picture")
+                                            << QStringLiteral("images1/a.jpg");
     QTest::newRow("quote not closed") << QStringLiteral("picture images/a.jpg 10x10 startmenu subtitle=\"Ciao\n")
                                       << false << false << QStringLiteral("double quote is not closed") << picture;
     QTest::newRow("failing sox recipe") << QStringLiteral("effect sounds/a.wav synth 0.1 nonsense 440\n") << false

@@ -335,6 +335,83 @@ private slots:
         }
     }
 
+    // The trolley fills its frame under the caption: its picture takes the
+    // frame's whole width and all the height the caption's strip leaves, and
+    // it is the trolley to its edges, its brass rim on all four of them, with
+    // no ground of the studio left round it, in every edition.
+    void theTrolleyFillsItsFrame_data() { righePerEdizione(); }
+    void theTrolleyFillsItsFrame()
+    {
+        QFETCH(QString, cifra);
+        const QImage carrello = figuraDellaBuild(cifra, QStringLiteral("carrello1.bmp"));
+        QVERIFY2(!carrello.isNull(), "carrello1.bmp");
+        BoardWorld w;
+        frmRuota& R = w.apri();
+        QVERIFY(R.Image2.top() > 0 && R.Image2.stretch());
+        QCOMPARE(QRect(R.Image2.left(), R.Image2.top(), R.Image2.width(), R.Image2.height()),
+                 QRect(0, R.Image2.top(), R.Frame4.width(), R.Frame4.height() - R.Image2.top()));
+        // Brass in every shade the rim takes: a warm yellow, well saturated,
+        // which no edition's studio wall is.
+        const auto ottone = [](QRgb c) {
+            const QColor k = QColor::fromRgb(c);
+            return k.hsvHue() >= 25 && k.hsvHue() <= 60 && k.hsvSaturationF() >= 0.4f;
+        };
+        QList<QPoint> bordo;
+        for (int x = 0; x < carrello.width(); ++x)
+            bordo << QPoint(x, 0) << QPoint(x, carrello.height() - 1);
+        for (int y = 0; y < carrello.height(); ++y)
+            bordo << QPoint(0, y) << QPoint(carrello.width() - 1, y);
+        QStringList fuori;
+        for (const QPoint& q : bordo)
+            if (!ottone(carrello.pixel(q)) && fuori.size() < 6)
+                fuori << QStringLiteral("%1 at %2,%3").arg(QColor(carrello.pixel(q)).name()).arg(q.x()).arg(q.y());
+        QVERIFY2(fuori.isEmpty(), qPrintable(QStringLiteral("images%1/carrello1.bmp: no brass rim on its edge: ").arg(cifra)
+                                             + fuori.join(u", ")));
+    }
+
+    // The course pictures are clear round their plates, so each place shows
+    // its own ground there: the jolly's cream frame round the five choices,
+    // the tray's place on the backdrop round a won course. Each picture's
+    // corners show what the place shows with the picture away, in every
+    // edition's order of the courses.
+    void theCoursesShowTheGroundOfTheirPlace_data() { righePerEdizione(); }
+    void theCoursesShowTheGroundOfTheirPlace()
+    {
+        QFETCH(QString, cifra);
+        QFETCH(QString, chiave);
+        BoardWorld w;
+        collegaDatiDellaBuild(w.dir.path());
+        w.fakes.pictures.fromFiles = true;
+        w.M().strModGioco = chiave;
+        w.M().strNumModGioco = cifra;
+        frmRuota& R = w.apri();
+        w.run([&] {
+            R.Frame1.setVisible(true);
+            R.primo1[0].setVisible(true);
+            R.frutta2[4].setVisible(true);
+        });
+        QStringList coperti;
+        for (Image* portata : {&R.imgJprimo, &R.imgJsecondo, &R.imgJformaggio, &R.imgJdolce, &R.imgJfrutta, &R.primo1[0],
+                               &R.frutta2[4]}) {
+            QVERIFY2(!portata->picture().isNull(), qPrintable(portata->name()));
+            QWidget* v = portata->widget();
+            const QRect dove = v->geometry();
+            const QImage con = v->parentWidget()->grab(dove).toImage();
+            w.run([&] { portata->setVisible(false); });
+            const QImage senza = v->parentWidget()->grab(dove).toImage();
+            w.run([&] { portata->setVisible(true); });
+            for (const QPoint q : {QPoint(0, 0), QPoint(dove.width() - 1, 0), QPoint(0, dove.height() - 1),
+                                   QPoint(dove.width() - 1, dove.height() - 1)})
+                if (scarto(con.pixel(q), senza.pixel(q)) > 12)
+                    coperti << QStringLiteral("%1 at %2,%3: %4 over %5")
+                                   .arg(portata->name())
+                                   .arg(q.x())
+                                   .arg(q.y())
+                                   .arg(QColor(con.pixel(q)).name(), QColor(senza.pixel(q)).name());
+        }
+        QVERIFY2(coperti.isEmpty(), qPrintable(coperti.join(u'\n')));
+    }
+
     void jollyPicturesFollowTheEditionsStrip()
     {
         BoardWorld w;

@@ -162,6 +162,60 @@ private slots:
             }
     }
 
+    // The crowd hides the wheel and its whole cabinet: the wheel's box lies
+    // inside the crowd's picture, and on every backdrop the celebration may
+    // stand over, from under the crowd down to the desks, beside the left
+    // tray's crown (which juts out of the tray a few pixels) and under the
+    // cabinet's stand, only the floor shows: each row there is like the
+    // floor's row just above the desks, never the cabinet's frame or stand.
+    void theCrowdHidesTheWheelsCabinet_data()
+    {
+        QTest::addColumn<QString>("fondo");
+        for (int d = 1; d <= 4; ++d)
+            for (const char* fondo : {"schermata1.bmp", "Nschermata1.bmp", "schermata2.bmp", "Nschermata2.bmp"})
+                QTest::addRow("images%d/%s", d, fondo) << QStringLiteral("images%1/%2").arg(d).arg(QLatin1String(fondo));
+    }
+    void theCrowdHidesTheWheelsCabinet()
+    {
+        QFETCH(QString, fondo);
+        const QImage studio = QImage(QStringLiteral(ZOLMERA_PROGRAM_DIR "/") + fondo).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!studio.isNull(), qPrintable(fondo));
+        Tavolo t;
+        frmRuota& R = *t.R;
+        t.vince(1, kMenu);
+        t.advance(0.25);
+        QVERIFY(R.Frame5.visible());
+        // In the board's twips, as the layout lays them.
+        const QRect platea(R.Frame5.left() + R.Image3.left(), R.Frame5.top() + R.Image3.top(), R.Image3.width(),
+                           R.Image3.height());
+        const QRect ruota(R.imgRuota2.left(), R.imgRuota2.top(), R.imgRuota2.width(), R.imgRuota2.height());
+        QVERIFY2(platea.contains(ruota), qPrintable(QStringLiteral("the crowd ends at %1, the wheel's box at %2")
+                                                        .arg(platea.top() + platea.height())
+                                                        .arg(ruota.top() + ruota.height())));
+        // On the backdrop's pixels.
+        const double kx = studio.width() / double(R.Image1.width()), ky = studio.height() / double(R.Image1.height());
+        const auto x = [&](int twips) { return (twips - R.Image1.left()) * kx; };
+        const auto y = [&](int twips) { return (twips - R.Image1.top()) * ky; };
+        const Image& vassoio = R.primo1[4];
+        const int sinistra = qCeil(x(vassoio.left() + vassoio.width())) + 10;
+        const int destra = qFloor(x(ruota.center().x())) + 50;
+        const int sotto = qCeil(y(platea.top() + platea.height()));
+        const int pavimento = qFloor(y(R.imgPostaz1.top())) - 1;
+        QVERIFY(sinistra < destra && pavimento < qFloor(y(vassoio.top())));
+        QStringList mobile;
+        for (int r = sotto; r < pavimento; ++r)
+            for (int c = sinistra; c <= destra; ++c) {
+                const QRgb qui = studio.pixel(c, r), suolo = studio.pixel(c, pavimento);
+                const int scarto = std::abs(qRed(qui) - qRed(suolo)) + std::abs(qGreen(qui) - qGreen(suolo))
+                    + std::abs(qBlue(qui) - qBlue(suolo));
+                if (scarto > 24 && mobile.size() < 4)
+                    mobile << QStringLiteral("%1 at %2,%3 over the floor's %4")
+                                  .arg(QColor(qui).name()).arg(c).arg(r).arg(QColor(suolo).name());
+            }
+        QVERIFY2(mobile.isEmpty(), qPrintable(fondo + QStringLiteral(": under the crowd, ending at row %1: ").arg(sotto)
+                                               + mobile.join(u", ")));
+    }
+
     void anUnknownLookKeepsTheLabelAndChristmasDressesTheAudience()
     {
         Tavolo t("PROVA", true);

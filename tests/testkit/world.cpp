@@ -1,6 +1,7 @@
 #include "testkit/world.h"
 
 #include "app/composizione.h"
+#include "state/settings.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -222,8 +223,11 @@ void collegaDatiDellaBuild(const QString& cartella)
 void righePerEdizione()
 {
     QTest::addColumn<QString>("cifra");
-    for (const char* d : {"1", "2", "3", "4"})
-        QTest::addRow("edition %s", d) << QString::fromLatin1(d);
+    QTest::addColumn<QString>("chiave");
+    for (const char* chiave : {"ZOLMER90", "SERO92", "ZOLMER91", "ZOLMER93"}) {
+        const QString cifra = cifraEdizione(QString::fromLatin1(chiave));
+        QTest::addRow("edition %s", qPrintable(cifra)) << cifra << QString::fromLatin1(chiave);
+    }
 }
 
 QImage figuraDellaBuild(const QString& cifra, const QString& nome)

@@ -99,7 +99,8 @@ bool showsWhole(Control& box);
 // there: a world that plays with the game's own data.
 void collegaDatiDellaBuild(const QString& cartella);
 
-// The rows of a test's data, one an edition: its digit in the column "cifra".
+// The rows of a test's data, one an edition: its digit in the column "cifra",
+// its key in the column "chiave".
 void righePerEdizione();
 // A picture the build drew in edition `cifra`'s images folder, as ARGB32; a
 // null image when the build has none.

@@ -52,11 +52,17 @@ QString runPicture(const Job& job)
             return QStringLiteral("fondo=%1 is not a colour (use #rrggbb)").arg(job.line->params.value("fondo"));
     }
     // colori=256: a BMP of 256 colours, for pictures whose cells must keep exact
-    // pixel bounds and a small file.
+    // pixel bounds and a small file. alfa: a BMP that keeps its transparency, for
+    // a picture the game shows over more than one ground.
+    const bool bmp = job.outputs.first().endsWith(u".bmp", Qt::CaseInsensitive);
     const QString colori = job.line->params.value(QStringLiteral("colori"));
-    if (!colori.isEmpty() && (colori != u"256" || !job.outputs.first().endsWith(u".bmp", Qt::CaseInsensitive)))
+    if (!colori.isEmpty() && (colori != u"256" || !bmp))
         return QStringLiteral("colori=%1: only colori=256 on a .bmp picture").arg(colori);
-    return writePicture(image, job.outputs.first(), ground, !colori.isEmpty());
+    const bool alfa = job.line->params.contains(QStringLiteral("alfa"));
+    if (alfa && (!bmp || !colori.isEmpty()))
+        return QStringLiteral("alfa: only on a .bmp picture of full colour");
+    return writePicture(image, job.outputs.first(), ground,
+                        alfa ? Bmp::Alfa : !colori.isEmpty() ? Bmp::Colori256 : Bmp::Colori24);
 }
 
 QString runSound(const Job& job, const SoundTools& tools)

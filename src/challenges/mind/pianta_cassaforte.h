@@ -5,23 +5,12 @@
 // controls take the middle, one plain face of steel, and the door's heavy parts
 // stay in the margins this leaves. Plain numbers only: the picture generator
 // reads this too.
+#include "platform/pianta.h"
 
 namespace zolmera::pianta_cassaforte {
 
-struct Rettangolo {
-    int left = 0, top = 0, width = 0, height = 0;
-    constexpr int right() const { return left + width; }
-    constexpr int bottom() const { return top + height; }
-};
-
-constexpr Rettangolo unione(const Rettangolo& a, const Rettangolo& b)
-{
-    const int left = a.left < b.left ? a.left : b.left;
-    const int top = a.top < b.top ? a.top : b.top;
-    const int right = a.right() > b.right() ? a.right() : b.right();
-    const int bottom = a.bottom() > b.bottom() ? a.bottom() : b.bottom();
-    return {left, top, right - left, bottom - top};
-}
+using pianta::Rettangolo;
+using pianta::unione;
 
 // The safe's panel (Frame1) in the window; the rest in the panel.
 inline constexpr Rettangolo kPannello{600, 2100, 6000, 3720};

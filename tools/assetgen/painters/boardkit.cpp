@@ -44,7 +44,7 @@ QColor wheelBezel(const EditionLook& look)
 void drawWheelCabinet(QPainter& p, const QRectF& box, const EditionLook& look, std::optional<qreal> feet)
 {
     const qreal k = box.width() / kWheelBox.width();
-    const QRectF cabinet = box.adjusted(-8 * k, -8 * k, 8 * k, 8 * k);
+    const QRectF cabinet = box.adjusted(-kCabinetRim * k, -kCabinetRim * k, kCabinetRim * k, kCabinetRim * k);
     const qreal centre = box.center().x();
     const qreal floor = feet.value_or(box.bottom() + 19 * k);
     QPolygonF stand;

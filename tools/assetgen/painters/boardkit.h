@@ -5,6 +5,7 @@
 // backdrop and every sprite that sits on it (the wheel box, the host, the lit desks,
 // the hats) take their positions and colours from here.
 
+#include "board/pianta_tabellone.h"
 #include "painters/painter.h"
 #include "painters/studiokit.h"
 
@@ -21,7 +22,17 @@ constexpr qreal kWidth = 934, kHeight = 487;
 constexpr qreal kShownLeft = 56, kShownRight = 870;
 constexpr qreal kHorizon = 236;  // where the back wall meets the floor
 
-inline const QRectF kWheelBox(88, 24, 256, 256);
+// A place of the board's plan (pianta_tabellone.h, in twips) on the backdrop.
+inline QRectF onBackdrop(const zolmera::pianta::Rettangolo& twips)
+{
+    using zolmera::pianta_tabellone::kFondoLeft;
+    return QRectF((twips.left - kFondoLeft) / 15.0, twips.top / 15.0, twips.width / 15.0, twips.height / 15.0);
+}
+
+// The board's wheel box, 88, 24, 256 x 256, and the width of the cabinet's rim
+// round it.
+inline const QRectF kWheelBox = onBackdrop(zolmera::pianta_tabellone::kRuota);
+constexpr qreal kCabinetRim = zolmera::pianta_tabellone::kBordoMobile / 15.0;
 inline const QRectF kHostBox(440, 24, 136, 248);
 // The scoreboard is drawn round what the board writes on it with its labels
 // (on the backdrop, x = (twips + 840) / 15 and y = twips / 15). The names start

@@ -1,12 +1,14 @@
 // The dessert trolley the topics are chosen from, and its twelve covered dishes.
-// "carrello" is the trolley seen from the front with twelve compartments, 4 across
-// and 3 down, each a 72 x 72 niche at (20 + 80c, 24 + 80r); "coperchi" is the sheet
-// of twelve 72 x 72 covers, row by row, that the board lays into the niches. Each
-// cover stands on the niche's own velvet and plate, so a cover taken away leaves the
-// empty plate it stood on.
+// "carrello" is the trolley seen from the front, filling the picture edge to edge
+// as it fills the board's frame under the caption, with twelve niches, 4 across
+// and 3 down, where the board's plan (pianta_tabellone.h) lays the topic boxes;
+// "coperchi" is the sheet of twelve covers, row by row, each a niche's size, that
+// the board lays into the niches. Each cover stands on the niche's own velvet and
+// plate, so a cover taken away leaves the empty plate it stood on.
 //
 // Parameters: none.
 
+#include "board/pianta_tabellone.h"
 #include "painters/coursekit.h"
 #include "painters/painter.h"
 #include "painters/studiokit.h"
@@ -20,9 +22,12 @@ namespace assetgen {
 namespace {
 
 using namespace kit;
+namespace pianta = zolmera::pianta_tabellone;
 
-constexpr qreal kNiche = 72;
-constexpr int kColumns = 4, kRows = 3;
+// The plan's twips at the pictures' own scale, 15 to a pixel.
+constexpr qreal kPixel = 1 / 15.0;
+constexpr qreal kNiche = pianta::kNicchiaLato * kPixel;
+constexpr int kColumns = pianta::kColonneNicchie, kRows = pianta::kRigheNicchie;
 
 // The back of a compartment: velvet in the edition's colour under a small lamp, and
 // the plate a cover stands on.
@@ -60,40 +65,41 @@ QImage paintCoperchi(const PaintRequest& request)
     return image;
 }
 
+// Where niche (column, row) lies in the trolley's picture, at its own scale.
 QRectF nicheAt(int column, int row)
 {
-    return QRectF(20 + 80 * column, 24 + 80 * row, kNiche, kNiche);
+    const pianta::Rettangolo n = pianta::nicchia(row * kColumns + column);
+    return QRectF((n.left - pianta::kCarrello.left) * kPixel, (n.top - pianta::kCarrello.top) * kPixel, n.width * kPixel,
+                  n.height * kPixel);
 }
 
 QImage paintCarrello(const PaintRequest& request)
 {
     const EditionLook look = editionLook(request.edition);
-    constexpr qreal width = 360, height = 272;
+    constexpr qreal width = pianta::kCarrello.width * kPixel, height = pianta::kCarrello.height * kPixel;
     QImage image(request.size, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(request.size.width() / width, request.size.height() / height);
 
-    // The studio behind: the edition's wall under a warm light.
-    fillVertical(p, QRectF(0, 0, width, height), mix(look.deep, look.wall, 0.6), look.wall.lighter(120));
-    drawGlow(p, QRectF(-60, -40, width + 120, height), alpha(look.glow, 110));
-
-    const QRectF body(8, 14, 336, 250);  // the niches span 20..332: centred on them
-    drawGlow(p, QRectF(body.left() - 10, body.bottom() - 12, body.width() + 20, 26), QColor(0, 0, 0, 140));
-    // The cabinet: polished wood framed in brass.
+    // The cabinet fills the picture: polished wood behind a brass rim that runs
+    // round the picture's edges, where the frame's edges are.
+    const QRectF body(0, 0, width, height);
     QLinearGradient wood(body.topLeft(), body.topRight());
     wood.setColorAt(0, QColor(0x5a, 0x2c, 0x16));
     wood.setColorAt(0.35, QColor(0x9a, 0x56, 0x2c));
     wood.setColorAt(0.6, QColor(0x86, 0x48, 0x22));
     wood.setColorAt(1, QColor(0x4a, 0x22, 0x10));
-    p.setPen(QPen(look.gold.darker(200), 1.4));
-    p.setBrush(wood);
-    p.drawRoundedRect(body, 8, 8);
-    drawGlow(p, QRectF(body.left() + 30, body.top() - 20, body.width() * 0.5, 80), QColor(255, 230, 200, 50));
+    p.fillRect(body, wood);
+    drawGlow(p, QRectF(30, -20, width * 0.5, 80), QColor(255, 230, 200, 50));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(look.gold, 2.4));
-    p.drawRoundedRect(body.adjusted(3, 3, -3, -3), 6, 6);
+    p.setPen(QPen(look.gold.darker(200), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(body.adjusted(1, 1, -1, -1));
+    p.setPen(QPen(look.gold, 2.4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(body.adjusted(3.2, 3.2, -3.2, -3.2));
 
+    const QRectF first = nicheAt(0, 0), last = nicheAt(kColumns - 1, kRows - 1);
+    const qreal pitch = nicheAt(1, 0).left() - first.left();
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const QRectF niche = nicheAt(column, row);
@@ -102,7 +108,7 @@ QImage paintCarrello(const PaintRequest& request)
             p.setBrush(Qt::NoBrush);
             p.drawRect(niche.adjusted(-0.6, -0.6, 0.6, 0.6));
         }
-        // The shelf under each row: a brass lip.
+        // The shelf under each row: a brass lip from rim to rim.
         const qreal y = nicheAt(0, row).bottom();
         QLinearGradient lip(QPointF(0, y), QPointF(0, y + 7));
         lip.setColorAt(0, look.gold.lighter(150));
@@ -110,27 +116,29 @@ QImage paintCarrello(const PaintRequest& request)
         lip.setColorAt(1, look.gold.darker(170));
         p.setPen(QPen(look.gold.darker(230), 0.8));
         p.setBrush(lip);
-        p.drawRoundedRect(QRectF(body.left() + 4, y + 0.5, body.width() - 8, 6.5), 2, 2);
-        for (int i = 0; i < 5; ++i)
-            drawBulb(p, QPointF(16 + 80 * i, y + 3.7), 1.8, QColor(0xff, 0xf6, 0xd8));
+        p.drawRoundedRect(QRectF(5, y + 0.5, width - 10, 6.5), 2, 2);
+        for (int i = 0; i <= kColumns; ++i)
+            drawBulb(p, QPointF(first.left() - (pitch - kNiche) / 2 + pitch * i, y + 3.7), 1.8, QColor(0xff, 0xf6, 0xd8));
     }
 
-    // The push bar along the top, on two brass posts.
-    for (const qreal x : {18.0, 334.0}) {
+    // The push bar along the top, in the room the plan leaves over the niches,
+    // on two brass brackets.
+    const qreal barY = first.top() / 2;
+    for (const qreal x : {first.left() - 6, last.right() + 6}) {
         p.setPen(QPen(look.gold.darker(230), 0.8));
         p.setBrush(look.gold.darker(120));
-        p.drawRect(QRectF(x - 3, 2, 6, 14));
+        p.drawRect(QRectF(x - 3, barY - 2, 6, first.top() - barY));
     }
-    QLinearGradient tube(QPointF(0, 1), QPointF(0, 9));
+    QLinearGradient tube(QPointF(0, barY - 4), QPointF(0, barY + 4));
     tube.setColorAt(0, look.gold.lighter(170));
     tube.setColorAt(0.5, look.gold);
     tube.setColorAt(1, look.gold.darker(170));
     p.setBrush(tube);
-    p.drawRoundedRect(QRectF(10, 1, 332, 8), 4, 4);
-    for (const qreal x : {10.0, 342.0})
-        drawBulb(p, QPointF(x, 5), 4, look.glow);
+    p.drawRoundedRect(QRectF(first.left() - 12, barY - 4, last.right() - first.left() + 24, 8), 4, 4);
+    for (const qreal x : {first.left() - 12, last.right() + 12})
+        drawBulb(p, QPointF(x, barY), 4, look.glow);
     // A crest in the middle of the bar: a gold medallion with a star.
-    const QPointF crest(176, 8);
+    const QPointF crest(width / 2, barY);
     p.setPen(QPen(look.gold.darker(230), 1));
     p.setBrush(tube);
     p.drawEllipse(crest, 14, 7.5);
@@ -139,14 +147,6 @@ QImage paintCarrello(const PaintRequest& request)
     p.drawPath(starOutline(crest, 6, 2.6));
     drawSparkle(p, crest + QPointF(10, -4), 4, QColor(0xff, 0xfb, 0xe6));
 
-    // Castors.
-    for (const qreal x : {30.0, 322.0}) {
-        p.setPen(QPen(QColor(0x10, 0x10, 0x14), 1));
-        p.setBrush(QColor(0x2a, 0x2a, 0x32));
-        p.drawEllipse(QPointF(x, 266), 6, 6);
-        p.setBrush(look.gold);
-        p.drawEllipse(QPointF(x, 266), 2, 2);
-    }
     return image;
 }
 

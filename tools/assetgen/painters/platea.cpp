@@ -2,12 +2,16 @@
 // people under the lighting rig, the show's name on the wall behind them. The board
 // alternates two shots of the same crowd for the brellan and writes the jackpot over
 // the lower part of the picture, so everything below the front row is a plain,
-// darkening barrier and floor.
+// darkening barrier and floor. The picture has the shape of the board's frame
+// (pianta_tabellone.h), which reaches down over the wheel's cabinet: the floor
+// lies where the board writes the jackpot, the crowd stands on the barrier above
+// it and the wall takes the rest.
 //
 // Parameters: scatto = 1 (the default: clapping) or 2 (a moment later: arms up,
 // camera flashes, confetti); natale (flag) dresses the studio and the crowd for
 // Christmas.
 
+#include "board/pianta_tabellone.h"
 #include "painters/christmaskit.h"
 #include "painters/coursekit.h"
 #include "painters/painter.h"
@@ -29,14 +33,25 @@ namespace {
 
 using namespace kit;
 
-constexpr qreal kWidth = 720, kHeight = 544;
+namespace pianta = zolmera::pianta_tabellone;
+
+// The picture's units, 720 across the board's frame.
+constexpr qreal kWidth = 720;
+constexpr qreal kUnit = kWidth / pianta::kPlatea.width;  // units in a twip of the board
+constexpr qreal kHeight = pianta::kPlatea.height * kUnit;
 constexpr qreal kTruss = 18;
-constexpr qreal kBarrierTop = 398;  // the front of the stand; the jackpot is written below it
-constexpr qreal kFloorTop = 452;
+// The jackpot stands a little into the floor, clear of its gold edge; the barrier
+// (the front of the stand) above the floor.
+constexpr qreal kFloorTop = pianta::kMontepremi.top * kUnit - 20;
+constexpr qreal kBarrierTop = kFloorTop - 54;
+// The crowd stands on the barrier; what height the frame leaves above it is wall.
+constexpr qreal kLift = kBarrierTop - 398;
+constexpr qreal kTitleY = 78 + kLift / 2;
 constexpr int kRows = 6;
+static_assert(kLift >= 0, "the frame is too short for the crowd");
 
 // Each row's shoulder line at the middle of the picture and its size, back to front.
-constexpr std::array<qreal, kRows> kRowY = {136, 172, 212, 256, 306, 364};
+constexpr std::array<qreal, kRows> kRowY = {136 + kLift, 172 + kLift, 212 + kLift, 256 + kLift, 306 + kLift, 364 + kLift};
 constexpr std::array<qreal, kRows> kRowScale = {0.52, 0.62, 0.73, 0.85, 0.99, 1.15};
 
 // The stand curves round the stage, so each row rises a little towards the sides.
@@ -437,20 +452,20 @@ void paintWall(QPainter& p, const EditionLook& look, bool christmas)
         drawBulbRow(p, QPointF(x, kTruss + 12), QPointF(x, kRowY[0] - 8), 9, 1.8,
                     {QColor(0xff, 0xf4, 0xd6), look.glow, look.accent2.lighter(130)});
     }
-    drawGlow(p, QRectF(160, 10, 400, 150), alpha(look.glow, 70));
+    drawGlow(p, QRectF(160, kTitleY - 68, 400, 150), alpha(look.glow, 70));
     if (christmas) {
         // Trees at the two ends of the top tier, the back row in front of them.
-        drawChristmasTree(p, QRectF(10, 26, 84, 124), look, 0x7EE51u);
-        drawChristmasTree(p, QRectF(626, 26, 84, 124), look, 0x7EE52u);
+        drawChristmasTree(p, QRectF(10, 26 + kLift, 84, 124), look, 0x7EE51u);
+        drawChristmasTree(p, QRectF(626, 26 + kLift, 84, 124), look, 0x7EE52u);
     }
-    const QPainterPath title = bouncyText(QStringLiteral("Zolmera"), playfulFont(40), QPointF(360, 78), 3, 4);
+    const QPainterPath title = bouncyText(QStringLiteral("Zolmera"), playfulFont(40), QPointF(360, kTitleY), 3, 4);
     drawGlow(p, title.boundingRect().adjusted(-50, -20, 50, 20), alpha(look.glow, 80));
     drawTitle(p, title, look, 3);
-    drawSparkle(p, QPointF(286, 52), 6, QColor(0xff, 0xfb, 0xe6));
-    drawSparkle(p, QPointF(438, 90), 5, QColor(0xff, 0xfb, 0xe6));
+    drawSparkle(p, QPointF(286, kTitleY - 26), 6, QColor(0xff, 0xfb, 0xe6));
+    drawSparkle(p, QPointF(438, kTitleY + 12), 5, QColor(0xff, 0xfb, 0xe6));
     if (christmas) {
-        drawHolly(p, QPointF(270, 86), 16, -20);
-        drawHolly(p, QPointF(452, 64), 16, 160);
+        drawHolly(p, QPointF(270, kTitleY + 8), 16, -20);
+        drawHolly(p, QPointF(452, kTitleY - 14), 16, 160);
     }
 }
 
@@ -533,16 +548,16 @@ void paintRig(QPainter& p, const EditionLook& look, int shot)
         int strength;
     };
     const QList<Lamp> lamps = shot == 2
-        ? QList<Lamp>{{60, QPointF(260, 330), look.accent2.lighter(130), 46},
-                      {200, QPointF(80, 300), look.accent.lighter(140), 40},
-                      {360, QPointF(520, 320), look.glow, 44},
-                      {520, QPointF(640, 300), look.accent.lighter(140), 40},
-                      {660, QPointF(420, 330), look.accent2.lighter(130), 46}}
-        : QList<Lamp>{{60, QPointF(150, 330), look.glow, 30},
-                      {200, QPointF(280, 320), look.glow, 26},
-                      {360, QPointF(360, 330), look.glow, 24},
-                      {520, QPointF(440, 320), look.glow, 26},
-                      {660, QPointF(570, 330), look.glow, 30}};
+        ? QList<Lamp>{{60, QPointF(260, 330 + kLift), look.accent2.lighter(130), 46},
+                      {200, QPointF(80, 300 + kLift), look.accent.lighter(140), 40},
+                      {360, QPointF(520, 320 + kLift), look.glow, 44},
+                      {520, QPointF(640, 300 + kLift), look.accent.lighter(140), 40},
+                      {660, QPointF(420, 330 + kLift), look.accent2.lighter(130), 46}}
+        : QList<Lamp>{{60, QPointF(150, 330 + kLift), look.glow, 30},
+                      {200, QPointF(280, 320 + kLift), look.glow, 26},
+                      {360, QPointF(360, 330 + kLift), look.glow, 24},
+                      {520, QPointF(440, 320 + kLift), look.glow, 26},
+                      {660, QPointF(570, 330 + kLift), look.glow, 30}};
     for (const Lamp& lamp : lamps)
         drawBeam(p, QPointF(lamp.x, kTruss + 8), lamp.target, 10, 150, alpha(lamp.colour, lamp.strength));
 
@@ -622,7 +637,7 @@ void paintConfetti(QPainter& p, const EditionLook& look, bool christmas)
         p.restore();
     }
     // Curling streamers, kept off the show's name.
-    const QRectF title(230, 30, 260, 80);
+    const QRectF title(230, kTitleY - 48, 260, 80);
     for (int i = 0; i < 16; ++i) {
         const QPointF start(kWidth * random.generateDouble(), kTruss + 10 + 240 * random.generateDouble());
         const qreal length = 30 + 28 * random.generateDouble();
@@ -684,9 +699,9 @@ QImage paintPlatea(const PaintRequest& request)
     p.scale(request.size.width() / kWidth, request.size.height() / kHeight);
     // The second shot is a little closer in, on the middle of the crowd.
     if (shot == 2) {
-        p.translate(kWidth / 2, 200);
+        p.translate(kWidth / 2, 200 + kLift);
         p.scale(1.06, 1.06);
-        p.translate(-kWidth / 2, -200);
+        p.translate(-kWidth / 2, -200 - kLift);
     }
 
     paintWall(p, look, christmas);
@@ -705,7 +720,7 @@ QImage paintPlatea(const PaintRequest& request)
     }
 
     // Stage light washing over the crowd, brightest in the middle.
-    drawGlow(p, QRectF(60, 110, 600, 300), alpha(look.glow, shot == 2 ? 46 : 38));
+    drawGlow(p, QRectF(60, 110 + kLift, 600, 300), alpha(look.glow, shot == 2 ? 46 : 38));
     paintRig(p, look, shot);
     if (christmas) {
         paintChristmasRig(p, look);
@@ -727,11 +742,11 @@ QImage paintPlatea(const PaintRequest& request)
     // well; the corners darken a little to keep the eye on the crowd.
     p.resetTransform();
     p.scale(request.size.width() / kWidth, request.size.height() / kHeight);
-    QLinearGradient calm(QPointF(0, 330), QPointF(0, kHeight));
+    QLinearGradient calm(QPointF(0, 330 + kLift), QPointF(0, kHeight));
     calm.setColorAt(0, QColor(0, 0, 0, 0));
     calm.setColorAt(0.35, QColor(0, 0, 0, 90));
     calm.setColorAt(1, QColor(0, 0, 0, 170));
-    p.fillRect(QRectF(0, 330, kWidth, kHeight - 330), calm);
+    p.fillRect(QRectF(0, 330 + kLift, kWidth, kHeight - 330 - kLift), calm);
     drawVignette(p, QRectF(0, 0, kWidth, kHeight), QPointF(kWidth / 2, kHeight * 0.42), kWidth * 0.66, 0.7, 80);
     return image;
 }

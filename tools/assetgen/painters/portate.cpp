@@ -1,6 +1,9 @@
 // The five courses in a row, one cell each: the pictures the board lays on the
-// serving trays when a course is won. Each course stands on its plate on a soft
-// neutral ground, which reads on the light and on the dark boards alike.
+// serving trays when a course is won, and offers in the jolly's choice. Round
+// each plate the picture is clear, so each place shows its own ground: the
+// tray's place on the backdrop, the cream of the jolly's frame. The plate fills
+// its cell as the tray's empty plate fills its place, so a won course covers
+// the empty plate beneath it.
 //
 // Parameters: ordine (the courses left to right, comma separated; default
 // primo,secondo,formaggio,dolce,frutta).
@@ -26,15 +29,16 @@ QImage paintPortate(const PaintRequest& request)
         order << kit::Course::Primo;
 
     QImage image(request.size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(kit::courseGround());
+    image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal cell = qreal(request.size.width()) / order.size();
     for (qsizetype i = 0; i < order.size(); ++i) {
         const QRectF box(cell * i, 0, cell, request.size.height());
-        kit::drawCourseGround(p, box);
-        // A little margin keeps the plate's shadow inside its own cell.
-        kit::drawCourse(p, order[i], box.adjusted(box.width() * 0.03, box.height() * 0.02, -box.width() * 0.03, 0));
+        p.save();
+        p.setClipRect(box);
+        kit::drawCourse(p, order[i], box);
+        p.restore();
     }
     return image;
 }

@@ -32,7 +32,7 @@ using namespace board;
 
 constexpr qreal kTruss = 15;  // depth of the lighting rig along the top
 const QPointF kHostSpot(508, 270);
-const QRectF kCabinet = kWheelBox.adjusted(-8, -8, 8, 8);
+const QRectF kCabinet = kWheelBox.adjusted(-kCabinetRim, -kCabinetRim, kCabinetRim, kCabinetRim);
 const QRectF kPortal(418, 40, 180, 180);  // the round frame behind the host
 
 QColor wallTop(const EditionLook& look)
@@ -191,9 +191,11 @@ void paintCabinet(QPainter& p, const EditionLook& look)
     // same bezel colour, so box and cabinet read as one.
     drawGlow(p, QRectF(kWheelBox.left() - 10, kWheelBox.bottom() - 4, kWheelBox.width() + 20, 32),
              alpha(look.glow, 190));
-    // Its stand stops on the floor behind the left tray's crown, which stands in
-    // front of it, a pixel clear of it.
-    drawWheelCabinet(p, kWheelBox, look, kTrays[0].top() - kTrayCrown - 1);
+    // Its stand stops on the floor where the board's plan puts its foot, which
+    // the celebration's crowd reaches past: behind the left tray's crown
+    // (kTrays[0].top() - kTrayCrown), which stands in front of it, two pixels
+    // clear of it.
+    drawWheelCabinet(p, kWheelBox, look, onBackdrop(zolmera::pianta_tabellone::kMobile).bottom());
 }
 
 void paintHostSpot(QPainter& p, const EditionLook& look)
