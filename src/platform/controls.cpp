@@ -515,14 +515,25 @@ void TextBox::setLocked(bool on)
 
 void TextBox::setAlignment(int align)
 {
+    alignment_ = align;
     const Qt::Alignment a = align == 1 ? Qt::AlignRight : align == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
     if (edit_)
         edit_->setAlignment(a | Qt::AlignVCenter);
     else {
         QTextOption opzione = memo_->document()->defaultTextOption();
-        opzione.setAlignment(a);
+        // A centred block keeps its lines on one left edge.
+        opzione.setAlignment(bloccoCentrato_ ? Qt::AlignLeft : a);
         memo_->document()->setDefaultTextOption(opzione);
     }
+}
+
+void TextBox::setCentredBlock(bool on)
+{
+    if (!memo_)
+        return;
+    bloccoCentrato_ = on;
+    setAlignment(alignment_);
+    static_cast<MemoSimboli*>(memo_)->setBloccoCentrato(on);
 }
 
 void TextBox::setBackColor(quint32 bgr)

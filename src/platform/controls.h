@@ -120,6 +120,11 @@ public:
     QWidget* textSurface() const;
     // 0 none (the default), 1 horizontal, 2 vertical, 3 both; multi-line boxes only.
     void setScrollBars(int which);
+    // Multi-line boxes: the lines that show something stand as one block in
+    // the middle of the box, both ways, each from the block's left edge, so
+    // a text wrapped into rows keeps its columns; the box's Alignment takes
+    // effect again once it is off. Off by default.
+    void setCentredBlock(bool on);
     // Single-line boxes: a text too wide for the box at its FontSize is shown
     // in the largest smaller size of the same font, not below this many
     // points, that shows it whole; FontSize itself stays. 0 (the default):
@@ -144,6 +149,8 @@ private:
     int maxLength_ = 0;
     double piuPiccolo_ = 0;
     double scala_ = 1;
+    int alignment_ = 0;
+    bool bloccoCentrato_ = false;
     bool locked_ = false;
     quint32 backColor_ = 0x80000005;
     quint32 foreColor_ = 0x80000008;

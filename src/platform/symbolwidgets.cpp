@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPlainTextDocumentLayout>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextBlock>
@@ -64,8 +65,109 @@ void RigaSimboli::paintEvent(QPaintEvent* event)
         caret(p, origine + fm.horizontalAdvance(mostrato.left(cursorPosition())), alto, altezza, simboli.inchiostro);
 }
 
+void MemoSimboli::setBloccoCentrato(bool on)
+{
+    if (on == bloccoCentrato_)
+        return;
+    bloccoCentrato_ = on;
+    if (on && !collegato_) {
+        // The document lays its lines out afresh at each change of text,
+        // width or font, every line from the left margin down: the block is
+        // placed again after each, before anyone asks where a line is.
+        auto* impaginatore = document()->documentLayout();
+        const auto centra = [this] { centraBlocco(); };
+        connect(impaginatore, &QAbstractTextDocumentLayout::update, this, centra);
+        connect(impaginatore, &QAbstractTextDocumentLayout::updateBlock, this, centra);
+        connect(impaginatore, &QAbstractTextDocumentLayout::documentSizeChanged, this, centra);
+        collegato_ = true;
+    }
+    // Laid out again: off, in the document's own places.
+    document()->markContentsDirty(0, document()->characterCount());
+    centraBlocco();
+    viewport()->update();
+}
+
+void MemoSimboli::centraBlocco()
+{
+    auto* impaginatore = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
+    if (!bloccoCentrato_ || centrando_ || !impaginatore)
+        return;
+    centrando_ = true;
+    // The document's own places first, as its layout gives them (every line
+    // from the left margin, one under the other), and where they show ink.
+    struct Paragrafo {
+        QTextLayout* layout;
+        double altezza = 0;
+        double ultima = 0;   // the top of its last line
+        bool inchiostro = false;
+    };
+    QList<Paragrafo> paragrafi;
+    const double margine = document()->documentMargin();
+    QRectF inchiostro;
+    double cima = 0;   // a paragraph's top in the document
+    for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next()) {
+        impaginatore->ensureBlockLayout(b);
+        Paragrafo p{b.layout()};
+        const QString testo = b.text();
+        for (int i = 0; i < p.layout->lineCount(); ++i) {
+            QTextLine riga = p.layout->lineAt(i);
+            riga.setPosition(QPointF(margine, p.altezza));
+            p.ultima = p.altezza;
+            int da = riga.textStart(), a = da + riga.textLength();
+            while (da < a && testo.at(da).isSpace())
+                ++da;
+            while (a > da && testo.at(a - 1).isSpace())
+                --a;
+            if (da < a) {
+                const double x0 = riga.cursorToX(da), x1 = riga.cursorToX(a);
+                inchiostro |= QRectF(x0, cima + p.altezza, x1 - x0, riga.height());
+                p.inchiostro = true;
+            }
+            p.altezza += riga.height();
+            if (riga.leading() < 0)
+                p.altezza += std::ceil(riga.leading());
+        }
+        cima += p.altezza;
+        paragrafi.append(p);
+    }
+    // Then the whole text moved so that the ink stands in the middle. A
+    // block taller or wider than the box keeps its place that way, to scroll
+    // as before, and none goes lower than the box holds the whole text: the
+    // document scrolls once its lines and its two margins pass the box.
+    const QSizeF vista = viewport()->size();
+    const QPointF origine = contentOffset();
+    double dx = 0, dy = 0;
+    if (!inchiostro.isEmpty() && inchiostro.width() <= vista.width())
+        dx = std::round((vista.width() - inchiostro.width()) / 2 - (origine.x() + inchiostro.left()));
+    if (!inchiostro.isEmpty() && inchiostro.height() <= vista.height())
+        dy = std::min(std::round((vista.height() - inchiostro.height()) / 2 - (origine.y() + inchiostro.top())),
+                      std::max(0.0, vista.height() - 2 * margine - 1 - cima));
+    // The paragraphs lie one under the other, each as tall as its lines
+    // reach: lowered, the first takes the drop and the rest follow it; lifted,
+    // the blank ones above the ink fold to nothing, then the first with ink
+    // rises, as far as its last line.
+    double resto = dy;
+    for (const Paragrafo& p : paragrafi) {
+        const double sposta = resto >= 0 ? resto : std::max(resto, p.inchiostro ? -p.ultima : -p.altezza);
+        resto = p.inchiostro ? 0 : resto - sposta;
+        for (int i = 0; i < p.layout->lineCount(); ++i) {
+            QTextLine riga = p.layout->lineAt(i);
+            riga.setPosition(riga.position() + QPointF(dx, sposta));
+        }
+    }
+    centrando_ = false;
+}
+
+void MemoSimboli::resizeEvent(QResizeEvent* event)
+{
+    // A box that only grows taller is not laid out again by the document.
+    QPlainTextEdit::resizeEvent(event);
+    centraBlocco();
+}
+
 void MemoSimboli::paintEvent(QPaintEvent* event)
 {
+    centraBlocco();
     QPlainTextEdit::paintEvent(event);
     if (!simboli.attivo)
         return;

@@ -32,9 +32,21 @@ protected:
 class MemoSimboli final : public QPlainTextEdit {
 public:
     TestoSimboli simboli;
+    // The lines that show something stand as one block in the middle of the
+    // box, both ways, every line from the block's left edge: a text wrapped
+    // into rows of pictures keeps its columns. Blank lines and the blanks at
+    // the ends of a line take no room in the block.
+    void setBloccoCentrato(bool on);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void centraBlocco();
+    bool bloccoCentrato_ = false;
+    bool centrando_ = false;
+    bool collegato_ = false;
 };
 
 class EtichettaSimboli final : public QLabel {

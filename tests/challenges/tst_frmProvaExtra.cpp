@@ -111,6 +111,8 @@ private slots:
         frmProvaExtra& p = *w.p;
         QCOMPARE(p.lblTitolo.caption(), QStringLiteral("SLOT MACHINE"));
         QCOMPARE(p.lblGiocatore[0].caption(), nome);
+        // Written in his own ink, as every challenge writes his name.
+        QCOMPARE(p.lblGiocatore[0].foreColor(), FinestraProva::kInchiostro[giocatore - 1]);
         QCOMPARE(p.lblPunti[0].caption(), QStringLiteral("10"));
         QCOMPARE(p.Label12.caption(), QStringLiteral("crediti"));
         QCOMPARE(p.cmdEsegui.caption(), QStringLiteral("Inizia la prova"));

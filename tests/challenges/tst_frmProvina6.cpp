@@ -4,6 +4,7 @@
 #include "challenges/short/frmProvina6.h"
 #include "testkit/board.h"
 #include "testkit/bytes.h"
+#include "testkit/ispezione.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -45,6 +46,31 @@ struct Coppia : BoardWorld {
 };
 
 const QString kOggetti = QStringLiteral("ABCDEFGHIJ");
+
+// How far apart, in pixels, two places a player sees as one may stand: a
+// picture's ink is as wide or as tall as its shape, centred in its cell.
+constexpr int kScarto = 4;
+
+// The objects as the box shows them, found in its own pixels: the rows of
+// ink, top to bottom, and in each row its objects, left to right; all of
+// them together, and the white they stand on, in the box's pixels.
+struct Griglia {
+    QList<QList<QRect>> righe;
+    QRect oggetti;
+    QRect vista;
+};
+
+Griglia griglia(frmProvina6& f)
+{
+    auto* memo = static_cast<QPlainTextEdit*>(f.txtDomanda.widget());
+    Griglia g;
+    g.vista = memo->viewport()->geometry();
+    g.righe = righeDiInchiostro(memo->grab().toImage(), g.vista);
+    for (const QList<QRect>& riga : g.righe)
+        for (const QRect& o : riga)
+            g.oggetti |= o;
+    return g;
+}
 }  // namespace
 
 class TestCoppia : public QObject {
@@ -157,27 +183,52 @@ private slots:
         QCOMPARE(visti, 19);
     }
 
-    // The objects stand in the middle of the box, as much white left of them
-    // as right, whichever rows the line wraps into.
-    void theObjectsStandInTheMiddle()
+    // The rows the line wraps into stand as one grid in the middle of the
+    // box, as much white left of it as right and above as below, and the
+    // short last row keeps to the columns of the others; at the opening
+    // size and in a window made smaller or larger.
+    void theObjectsStandAsOneGridInTheMiddle_data()
     {
-        for (int prova = 0; prova < 3; ++prova) {
-            Coppia w;
-            w.fakes.random.seedFallback(quint64(prova + 1));
-            frmProvina6& f = w.carica();
-            w.click(f.cmdEsegui);
-            QImage img = f.txtDomanda.widget()->grab().toImage();
-            img = img.copy(img.rect().adjusted(3, 3, -3, -3));
-            QRect oggetti;
-            for (int y = 0; y < img.height(); ++y)
-                for (int x = 0; x < img.width(); ++x)
-                    if (qGray(img.pixel(x, y)) < 200)
-                        oggetti |= QRect(x, y, 1, 1);
-            QVERIFY(!oggetti.isEmpty());
-            const int sinistra = oggetti.left(), destra = img.width() - 1 - oggetti.right();
-            QVERIFY2(std::abs(sinistra - destra) <= img.width() / 20,
-                     qPrintable(QStringLiteral("%1 left, %2 right").arg(sinistra).arg(destra)));
+        QTest::addColumn<quint64>("seme");
+        QTest::addColumn<double>("scala");
+        QTest::newRow("opening size") << quint64(1) << 1.0;
+        QTest::newRow("opening size, other objects") << quint64(2) << 1.0;
+        QTest::newRow("opening size, still others") << quint64(3) << 1.0;
+        QTest::newRow("a smaller window") << quint64(1) << 0.7;
+        QTest::newRow("a larger window") << quint64(2) << 1.3;
+    }
+    void theObjectsStandAsOneGridInTheMiddle()
+    {
+        QFETCH(quint64, seme);
+        QFETCH(double, scala);
+        Coppia w;
+        w.fakes.random.seedFallback(seme);
+        frmProvina6& f = w.carica();
+        w.click(f.cmdEsegui);
+        if (scala != 1.0) {
+            QWidget* finestra = f.window();
+            finestra->resize((finestra->size().toSizeF() * scala).toSize());
+            w.settle();
         }
+        const Griglia g = griglia(f);
+        QList<qsizetype> perRiga;
+        for (const QList<QRect>& riga : g.righe)
+            perRiga << riga.size();
+        QCOMPARE(perRiga, (QList<qsizetype>{5, 5, 5, 4}));
+        // Column by column, every row's objects on the centres of the first
+        // row's.
+        for (qsizetype r = 1; r < g.righe.size(); ++r)
+            for (qsizetype k = 0; k < g.righe[r].size(); ++k) {
+                const int scosta = g.righe[r][k].center().x() - g.righe[0][k].center().x();
+                QVERIFY2(std::abs(scosta) <= kScarto,
+                         qPrintable(QStringLiteral("row %1, object %2: %3 px off its column").arg(r + 1).arg(k + 1)
+                                        .arg(scosta)));
+            }
+        const int sinistra = g.oggetti.left() - g.vista.left(), destra = g.vista.right() - g.oggetti.right();
+        const int sopra = g.oggetti.top() - g.vista.top(), sotto = g.vista.bottom() - g.oggetti.bottom();
+        QVERIFY2(std::abs(sinistra - destra) <= kScarto && std::abs(sopra - sotto) <= kScarto,
+                 qPrintable(QStringLiteral("%1 left, %2 right, %3 above, %4 below").arg(sinistra).arg(destra)
+                                .arg(sopra).arg(sotto)));
     }
 
     // The reading lasts twenty seconds to the millisecond, then the booking

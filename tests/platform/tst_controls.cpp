@@ -1,11 +1,13 @@
 // The controls' own rules: what raises their events, and limits they keep.
 #include "platform/controls.h"
 #include "state/screen.h"
+#include "testkit/ispezione.h"
 #include "testkit/world.h"
 
 #include <QFocusEvent>
 #include <QPainter>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 
 using namespace zolmera;
@@ -303,6 +305,56 @@ private slots:
             QCOMPARE(QColor(img.pixel(10, 10)), QColor(Qt::black));
             QVERIFY(QColor(img.pixel(0, img.height() / 2)) != vbColor(colori[i]));   // the border
         }
+    }
+
+    // A box whose lines stand as one block: a text that wraps into rows,
+    // after a blank paragraph and blanks that fill a line of their own,
+    // stands in the middle of the box both ways, every row from one left
+    // edge, and a click lands where the text shows; off again, each row is
+    // in the middle on its own, as its Alignment says.
+    void aCentredBlockStandsInTheMiddleFromOneLeftEdge()
+    {
+        TestWorld w;
+        Panel& p = shown(w);
+        TextBox blocco(p, QStringLiteral("txtBlocco"), true);
+        const QString testo = QStringLiteral(" \n") + QString(80, QLatin1Char(' ')) +
+                              QStringLiteral("HHHH ").repeated(7).trimmed();
+        w.run([&] {
+            blocco.move(4000, 4400, 3600, 1500);
+            blocco.setFontName(QStringLiteral("DejaVu Sans"));
+            blocco.setFontSize(12);
+            blocco.setBackColor(0xFFFFFF);
+            blocco.setForeColor(0);
+            blocco.setAlignment(2);
+            blocco.setText(testo);
+            blocco.setCentredBlock(true);
+        });
+        auto* memo = static_cast<QPlainTextEdit*>(blocco.widget());
+        const QRect vista = memo->viewport()->geometry();
+        const auto righe = [&] { return righeDiInchiostro(memo->grab().toImage(), vista); };
+        QList<QList<QRect>> r = righe();
+        QCOMPARE(r.size(), 2);
+        QVERIFY(r[1].last().right() < r[0].last().right() - 20);   // a shorter last row
+        QRect tutto;
+        for (const QList<QRect>& riga : r)
+            tutto |= riga.first().united(riga.last());
+        const int sinistra = tutto.left() - vista.left(), destra = vista.right() - tutto.right();
+        const int sopra = tutto.top() - vista.top(), sotto = vista.bottom() - tutto.bottom();
+        QVERIFY2(std::abs(sinistra - destra) <= 2 && std::abs(sopra - sotto) <= 3,
+                 qPrintable(QStringLiteral("%1 left, %2 right, %3 above, %4 below").arg(sinistra).arg(destra)
+                                .arg(sopra).arg(sotto)));
+        QCOMPARE(r[1].first().left(), r[0].first().left());
+        // The last letter, clicked, takes the caret beside it.
+        QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, r[1].last().center() - vista.topLeft());
+        QVERIFY2(memo->textCursor().position() >= testo.size() - 1,
+                 qPrintable(QString::number(memo->textCursor().position())));
+
+        w.run([&] { blocco.setCentredBlock(false); });
+        r = righe();
+        QCOMPARE(r.size(), 2);
+        for (const QList<QRect>& riga : r)
+            QVERIFY(std::abs((riga.first().left() - vista.left()) - (vista.right() - riga.last().right())) <= 2);
+        QCOMPARE(blocco.text(), testo);
     }
 };
 

@@ -26,6 +26,7 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include <functional>
 #include <optional>
 
 namespace zolmera::testing {
@@ -365,6 +366,45 @@ QRect inchiostro(QWidget* controllo)
             if (qAlpha(testo.pixel(x, y)) > 64)
                 r |= QRect(x, y, 1, 1);
     return r;
+}
+
+QList<QList<QRect>> righeDiInchiostro(const QImage& img, const QRect& dove)
+{
+    const QRect v = dove.intersected(img.rect());
+    const auto inchiostro = [&img](int x, int y) { return qGray(img.pixel(x, y)) < 200; };
+    // Runs of positions from da to a where pieno holds.
+    const auto tratti = [](int da, int a, const std::function<bool(int)>& pieno) {
+        QList<QPair<int, int>> t;
+        for (int i = da; i <= a; ++i) {
+            if (!pieno(i))
+                continue;
+            if (!t.isEmpty() && t.last().second == i - 1)
+                t.last().second = i;
+            else
+                t.append({i, i});
+        }
+        return t;
+    };
+    QList<QList<QRect>> righe;
+    const auto rigaPiena = [&](int y) {
+        for (int x = v.left(); x <= v.right(); ++x)
+            if (inchiostro(x, y))
+                return true;
+        return false;
+    };
+    for (const auto& [y0, y1] : tratti(v.top(), v.bottom(), rigaPiena)) {
+        const auto colonnaPiena = [&, y0 = y0, y1 = y1](int x) {
+            for (int y = y0; y <= y1; ++y)
+                if (inchiostro(x, y))
+                    return true;
+            return false;
+        };
+        QList<QRect> riga;
+        for (const auto& [x0, x1] : tratti(v.left(), v.right(), colonnaPiena))
+            riga.append(QRect(QPoint(x0, y0), QPoint(x1, y1)));
+        righe.append(riga);
+    }
+    return righe;
 }
 
 }  // namespace zolmera::testing

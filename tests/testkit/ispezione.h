@@ -2,6 +2,7 @@
 // What a shown window does wrong to a player, found from its widgets as they
 // stand: a control a person operates that a screen reader cannot name, a text
 // its control cuts, two texts over one another.
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -55,5 +56,11 @@ QList<Rilievo> impaginazione(QWidget* finestra);
 // Where a control inks its text, in its own pixels: what it paints over a
 // transparent ground, children included. Empty when it paints nothing.
 QRect inchiostro(QWidget* controllo);
+
+// Dark ink on a light ground in a picture of a control, within `dove`: its
+// rows (runs of pixel rows that hold ink, apart by rows of ground), top to
+// bottom, and in each row its pieces (runs of columns that hold ink in that
+// row), left to right. A pixel is ink when its grey is under 200.
+QList<QList<QRect>> righeDiInchiostro(const QImage& img, const QRect& dove);
 
 }  // namespace zolmera::testing

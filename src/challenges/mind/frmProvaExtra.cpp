@@ -10,7 +10,7 @@ const QString kPortate[3] = {QStringLiteral("slot_formaggio.gif"), QStringLitera
 constexpr int kRullo = 1800, kSpazio = 240, kMacchinaLeft = 600, kMacchinaTop = 1500;
 constexpr int kMacchinaW = 3 * kRullo + 4 * kSpazio, kMacchinaH = kRullo + 1260;
 constexpr int kLarghezza = kMacchinaW + 2 * kMacchinaLeft, kAltezza = kMacchinaTop + kMacchinaH + 2040;
-constexpr quint32 kCassa = 0x404080, kNome = 0x0040C0;
+constexpr quint32 kCassa = 0x404080;
 }  // namespace
 
 frmProvaExtra::frmProvaExtra(AppContext& context)
@@ -22,7 +22,6 @@ frmProvaExtra::frmProvaExtra(AppContext& context)
     nome.move(kMacchinaLeft, 840, kMacchinaW, 480);
     nome.setAlignment(Label::Center);
     scritta(nome, 16, true);
-    nome.setForeColor(kNome);
 
     Frame1.move(kMacchinaLeft, kMacchinaTop, kMacchinaW, kMacchinaH);
     Frame1.setBackColor(kCassa);
@@ -58,6 +57,7 @@ void frmProvaExtra::caricaGioco()
     // The one without the whole menu plays.
     varGiocatore = M.bytMenuCompleto == 1 ? 2 : 1;
     lblGiocatore[0].setCaption(M.strNomeConcorrente[varGiocatore]);
+    lblGiocatore[0].setForeColor(kInchiostro[varGiocatore - 1]);
     for (int i = 0; i < 3; ++i) {
         imgPiet[i].setPicture(ctx.sys.pictures.load(immagine(kPortate[i])));
         figura[i].setPicture(imgPiet[i].picture());

@@ -22,10 +22,11 @@ frmProvina6::frmProvina6(AppContext& context)
     txtDomanda.setFontName(QStringLiteral("Webdings"));
     txtDomanda.setFontSize(36);
     txtDomanda.setBackColor(0xFFFFFF);
-    // Each row in the middle of the box: the rows the line wraps into are
-    // narrower than the box, and against its left side they left a wide
-    // empty band on the right.
-    txtDomanda.setAlignment(2);
+    // The rows the line wraps into stand as one grid in the middle of the
+    // box, its short last row on the columns of the others: against the
+    // box's left side they left a wide empty band on the right, and each
+    // row centred on its own put the last one between the columns.
+    txtDomanda.setCentredBlock(true);
     cmdEsegui.move(4560, 6060, 2880, 600);
     setDefaultButton(&cmdEsegui);
 }
