@@ -48,13 +48,18 @@ void Control::move(int left, int top) { move(left, top, rect_.width(), rect_.hei
 void Control::move(int left, int top, int width, int height)
 {
     rect_ = QRect(left, top, std::max(width, 0), std::max(height, 0));
-    const double k = form_.pixelsPerTwip();
+    place(form_.pixelsPerTwip());
+}
+
+void Control::place(double k)
+{
     applyScale(k);
-    // What a moved frame holds is placed from the frame's new place.
+    // What a moved frame holds is placed from the frame's new place, and so
+    // on down: a picture box in it moved too.
     if (auto* self = dynamic_cast<Container*>(this))
         for (Control* c : form_.controls())
             if (&c->container() == self)
-                c->applyScale(k);
+                c->place(k);
 }
 
 void Control::applyScale(double k)

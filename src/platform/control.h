@@ -4,6 +4,7 @@
 // Enabled are the control's own settings: a control inside a hidden frame
 // keeps Visible true, as the screens expect when they test it.
 #include "platform/arrayindex.h"
+#include "platform/pianta.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -35,6 +36,8 @@ public:
     // Position and size in twips, relative to the container.
     void move(int left, int top);
     void move(int left, int top, int width, int height);
+    // At its place in the window's plan.
+    void move(const pianta::Rettangolo& r) { move(r.left, r.top, r.width, r.height); }
     int left() const { return rect_.x(); }
     int top() const { return rect_.y(); }
     int width() const { return rect_.width(); }
@@ -141,6 +144,8 @@ private:
     std::vector<QPointer<Control>> labelled_;
     bool ownName_ = false;
     void takeNameFromLabel();
+    // At scale k, with whatever the control holds.
+    void place(double k);
     bool pressedInside_ = false;
     int dragMode_ = 0;
 };

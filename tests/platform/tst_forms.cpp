@@ -663,13 +663,24 @@ private slots:
         const auto nellaFinestra = [&](const Control& c) {
             return QRect(c.widget()->mapTo(f.surface(), QPoint(0, 0)), c.widget()->size());
         };
-        QCOMPARE(nellaFinestra(dentro), nellaFinestra(fuori));
-        QCOMPARE(nellaFinestra(fondo), nellaFinestra(annidato));
+        // Each edge rounded once from its place in the window's twips.
+        const auto arrotondato = [&](int left, int top, int width, int height) {
+            const double k = f.pixelsPerTwip();
+            const auto px = [k](int tw) { return int(std::lround(tw * k)); };
+            return QRect(QPoint(px(left), px(top)), QPoint(px(left + width) - 1, px(top + height) - 1));
+        };
+        const auto alPosto = [&](int x, int y) {
+            QCOMPARE(nellaFinestra(fuori), arrotondato(x, y, 3001, 2203));
+            QCOMPARE(nellaFinestra(dentro), nellaFinestra(fuori));
+            QCOMPARE(nellaFinestra(annidato), arrotondato(x + 509, y + 247, 1493, 1211));
+            QCOMPARE(nellaFinestra(fondo), nellaFinestra(annidato));
+        };
+        alPosto(1007, 533);
         QCOMPARE(nellaFinestra(accanto).left(), nellaFinestra(fuori).right() + 1);
-        // A frame moved later takes its controls along, placed anew.
+        // A frame moved later takes what it holds along, at every depth,
+        // placed anew.
         fuori.move(1013, 541, 3001, 2203);
-        QCOMPARE(nellaFinestra(dentro), nellaFinestra(fuori));
-        QCOMPARE(nellaFinestra(fondo), nellaFinestra(annidato));
+        alPosto(1013, 541);
     }
 
     void hiddenFrameHidesItsContentsWhichKeepTheirOwnVisible()
