@@ -18,12 +18,6 @@ namespace pt = pianta_tabellone;
 static_assert(pt::kPlatea.right() < kCentroX && pt::kPlatea.bottom() < kTrayTop,
               "the celebration covers the jolly's frame or a tray");
 
-// A control at its place in the board's plan.
-void posa(Control& c, const pt::Rettangolo& r)
-{
-    c.move(r.left, r.top, r.width, r.height);
-}
-
 void bottoneStazione(CommandButton& b, int left)
 {
     b.move(left, 5400, 780, 420);
@@ -86,7 +80,7 @@ void frmRuota::disponi()
 {
     Image1.setStretch(true);
     Image1.move(pt::kFondoLeft, 0, 14016, 7308);
-    posa(imgRuota2, pt::kRuota);
+    imgRuota2.move(pt::kRuota);
     imgRuota2.setBorderStyle(0);
     imgRuota2.setBackColor(kFondo);
 
@@ -254,28 +248,28 @@ void frmRuota::disponi()
     // Frame4: the topic boxes in the niches of their trolley. The trolley's
     // picture fills the frame but for the caption's strip at the top, which
     // is the board's own colour, so the caption reads as a heading over it.
-    posa(Frame4, pt::kCarrelloCornice);
+    Frame4.move(pt::kCarrelloCornice);
     Frame4.setBackColor(kFondo);
     Frame4.setForeColor(kCrema);
     Frame4.setFontBold(true);
     Image2.setStretch(true);
-    posa(Image2, pt::kCarrello);
+    Image2.move(pt::kCarrello);
     for (int k = 0; k < pt::kColonneNicchie * pt::kRigheNicchie; ++k) {
         PictureBox& box = argomento.add(Frame4, QStringLiteral("argomento"));
-        posa(box, pt::nicchia(k));
+        box.move(pt::nicchia(k));
         box.setBorderStyle(0);
     }
 
     // Frame5: the celebration, over the wheel's box and its cabinet and clear
     // of the jolly's frame.
-    posa(Frame5, pt::kPlatea);
+    Frame5.move(pt::kPlatea);
     Frame5.setBorderStyle(0);
     Image3.setStretch(true);
     Image3.move(0, 0, pt::kPlatea.width, pt::kPlatea.height);
     // On the floor under the crowd's barrier, which the audience pictures
     // keep plain and dark for it, clear of the rail and of the floor's edge
     // in both shots.
-    posa(lblMontepremi, pt::kMontepremi);
+    lblMontepremi.move(pt::kMontepremi);
     lblMontepremi.setAlignment(Label::Center);
     lblMontepremi.setBackStyle(0);
 

@@ -50,15 +50,15 @@ frmProva4::frmProva4(AppContext& context)
         }
     }
 
-    Frame1.move(kPannello.left, kPannello.top, kPannello.width, kPannello.height);
+    Frame1.move(kPannello);
     Frame1.setBackColor(0x606060);
     Frame1.setEnabled(false);
-    Image1.move(kPorta.left, kPorta.top, kPorta.width, kPorta.height);
+    Image1.move(kPorta);
     Image1.setStretch(true);
 
     for (int i = 0; i < 2; ++i) {
         Label& riga = Label1.add(Frame1, QStringLiteral("Label1"));
-        riga.move(kRiga[i].left, kRiga[i].top, kRiga[i].width, kRiga[i].height);
+        riga.move(kRiga[i]);
         riga.setAlignment(Label::Center);
         riga.setBackColor(kBlu);
         riga.setBackStyle(0);
@@ -89,15 +89,14 @@ frmProva4::frmProva4(AppContext& context)
         barra.Change = [this, i] { scbNumero_Change(i); };
         barra.Scroll = [this, i] { scbNumero_Scroll(i); };
     }
-    cmdConferma.move(kOk.left, kOk.top, kOk.width, kOk.height);
+    cmdConferma.move(kOk);
     cmdConferma.setFontName(QStringLiteral("Comic Sans MS"));
     cmdConferma.setFontSize(12);
     cmdConferma.setFontBold(true);
     cmdConferma.Click = [this] { cmdConferma_Click(); };
 
     for (Label* lampada : {&lblAperto, &lblChiuso}) {
-        const Rettangolo& r = kLampada[lampada == &lblAperto ? 0 : 1];
-        lampada->move(r.left, r.top, r.width, r.height);
+        lampada->move(kLampada[lampada == &lblAperto ? 0 : 1]);
         lampada->setAlignment(Label::Center);
         lampada->setBorderStyle(1);
         lampada->setForeColor(kBianco);
